@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the game from the repository root, where Resources is.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/deps.sh
+scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -- tovaline quillet
+if [ -z "${DISPLAY:-}" ]; then
+  echo "No display found: running the game under Xvfb (nothing will be seen; the log below shows its start-up)."
+  source scripts/xvfb.sh
+  start_xvfb
+  build/tovaline "$@"
+else
+  exec build/tovaline "$@"
+fi

@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Shared by the end-to-end tests. Each test sources this file, calls e2e_setup, starts the game with e2e_start and
+# checks its log, exit status and screenshots. The game runs in a fresh copy of Resources under a temporary working
+# directory with its own HOME, so a test never touches the user's saves.
+set -euo pipefail
+
+: "${TOVALINE_BIN:?the e2e tests need TOVALINE_BIN (ctest sets it)}"
+: "${TOVALINE_SOURCE_DIR:?the e2e tests need TOVALINE_SOURCE_DIR (ctest sets it)}"
+
+E2E_DIR=""
+GAME_PID=""
+GAME_LOG=""
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "$GAME_LOG" ] && [ -f "$GAME_LOG" ]; then
+    echo "--- game log (last 40 lines) ---" >&2
+    tail -n 40 "$GAME_LOG" >&2
+  fi
+  exit 1
+}
+
+e2e_cleanup() {
+  if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
+    kill "$GAME_PID" 2>/dev/null || true
+    sleep 0.2
+    kill -9 "$GAME_PID" 2>/dev/null || true
+  fi
+  if [ -n "$E2E_DIR" ] && [ -z "${E2E_KEEP:-}" ]; then
+    rm -rf "$E2E_DIR"
+  fi
+}
+
+# Makes the temporary working directory with a copy of Resources and a private HOME; cds into it.
+e2e_setup() {
+  if [ -z "${DISPLAY:-}" ]; then
+    source "$TOVALINE_SOURCE_DIR/scripts/xvfb.sh"
+    start_xvfb
+  fi
+  export ALSOFT_DRIVERS=null
+  E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tovaline-e2e.XXXXXX")
+  cp -r "$TOVALINE_SOURCE_DIR/Resources" "$E2E_DIR/Resources"
+  mkdir -p "$E2E_DIR/home"
+  export HOME="$E2E_DIR/home"
+  export XDG_CONFIG_HOME="$HOME/.config"
+  GAME_LOG="$E2E_DIR/game.log"
+  trap e2e_cleanup EXIT
+  cd "$E2E_DIR"
+}
+
+# Starts the game in the background; its standard output and error go to $GAME_LOG.
+e2e_start() {
+  "$TOVALINE_BIN" "$@" >"$GAME_LOG" 2>&1 &
+  GAME_PID=$!
+}
+
+# Waits until the log holds the text (a fixed string), or fails after the timeout in seconds (default 30).
+e2e_wait_log() {
+  local text=$1 timeout=${2:-30} i
+  for i in $(seq 1 $((timeout * 10))); do
+    grep -qF -- "$text" "$GAME_LOG" 2>/dev/null && return 0
+    if ! kill -0 "$GAME_PID" 2>/dev/null; then
+      grep -qF -- "$text" "$GAME_LOG" 2>/dev/null && return 0
+      e2e_fail "the game ended before logging '$text'"
+    fi
+    sleep 0.1
+  done
+  e2e_fail "no '$text' in the log after ${timeout}s"
+}
+
+# Waits for the game to end and prints its exit status; fails after the timeout in seconds (default 30).
+e2e_wait_exit() {
+  local timeout=${1:-30} i status
+  for i in $(seq 1 $((timeout * 10))); do
+    if ! kill -0 "$GAME_PID" 2>/dev/null; then
+      set +e
+      wait "$GAME_PID"
+      status=$?
+      set -e
+      GAME_PID=""
+      echo "$status"
+      return 0
+    fi
+    sleep 0.1
+  done
+  e2e_fail "the game did not exit within ${timeout}s"
+}
+
+# The X window of the running game (waits for it to be mapped).
+e2e_window() {
+  xdotool search --sync --onlyvisible --pid "$GAME_PID" 2>/dev/null | head -n 1
+}
+
+# A click at window-relative pixels. The button is held about 100 ms so that a panel sees both edges.
+e2e_click() {
+  local x=$1 y=$2 button=${3:-1} win
+  win=$(e2e_window)
+  xdotool mousemove --window "$win" "$x" "$y"
+  sleep 0.05
+  xdotool mousedown "$button"
+  sleep 0.1
+  xdotool mouseup "$button"
+}
+
+e2e_key() {
+  local win
+  win=$(e2e_window)
+  xdotool key --window "$win" "$@"
+}
+
+# Saves a screenshot of the whole screen as PNG.
+e2e_screenshot() {
+  import -window root "$1"
+}

@@ -1,0 +1,43 @@
+// The one application object: builds every system in a fixed order, owns the game-wide pause and journal flags,
+// and holds the start-up and shut-down steps that GLUT calls.
+#pragma once
+
+#include "engine/GLApi.h"
+
+namespace ZENDAR
+{
+class Application
+{
+public:
+    static Application& Instance();
+
+    // The whole build, from the window to the installed first state.
+    void Init(int argc, char** argv);
+
+    // Pauses the game (pause menu, menu cursor); outside editor mode only. Pausing while paused changes
+    // nothing, so the frame loop may ask every frame the window spends in the background.
+    void Pause();
+    void Resume();
+    void OpenJournal();
+    void CloseJournal();
+
+    bool m_IsPaused = false;
+    bool m_IsJournalOpen = false; // whenever set, m_IsPaused is set too
+};
+
+// The two halves of the early build.
+void InitCoreSystems(int argc, char** argv);
+void LoadStartupResources();
+
+// The GLUT callbacks of the game, in their fixed order.
+void RegisterGlutCallbacks();
+
+// The tear-down GLUT runs as the window goes, while its context is still current.
+void CloseCallback();
+
+// The system arrow in editor mode, else the menu cursor.
+void ShowMenuCursor();
+
+// The vertex array bound for the whole run.
+extern GLuint g_SharedVertexArray;
+} // namespace ZENDAR

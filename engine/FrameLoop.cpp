@@ -1,0 +1,153 @@
+#include "FrameLoop.h"
+
+#include "editor/Gizmo.h"
+#include "editor/LevelEditor.h"
+#include "engine/Application.h"
+#include "engine/AudioMgr.h"
+#include "engine/Camera.h"
+#include "engine/DebugBar.h"
+#include "engine/FrameTimer.h"
+#include "engine/GLApi.h"
+#include "engine/GLUTWindow.h"
+#include "engine/GameStateMgr.h"
+#include "engine/InputResponseSet.h"
+#include "engine/InputState.h"
+#include "engine/MenuCursor.h"
+#include "flow/OptionsMenu.h"
+#include "platform/SystemServices.h"
+#include "platform/TweakBar.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace ZENDAR
+{
+double g_DeltaTime = 0.0;
+double g_FPS = 0.0;
+
+namespace
+{
+// TOVALINE_QUIT_AFTER_FRAMES=n asks for the quit state after n frames, the way the game's own quit does, so
+// scripted runs (smoke tests, profiling) end through the normal shut-down. Unset or not a positive number: never.
+long QuitAfterFrames()
+{
+    static const long frames = [] {
+        const char* text = std::getenv("TOVALINE_QUIT_AFTER_FRAMES");
+        if (!text)
+            return 0L;
+        char* end = nullptr;
+        const long n = std::strtol(text, &end, 10);
+        return end != text && n > 0 ? n : 0L;
+    }();
+    return frames;
+}
+
+void UpdateFocus(GameStateMgr& states)
+{
+    AudioMgr* audio = AudioMgr::GetInstance();
+    Application& app = Application::Instance();
+    if (!PLATFORM::IsGameWindowForeground())
+    {
+        audio->MuteAll(true);
+        if (!app.m_IsPaused)
+            audio->m_SavedBGMVolume = audio->m_BGMVolume;
+        if (states.m_FrameState == GS_LEVEL)
+            app.Pause();
+    }
+    else if (!OptionsMenu::Instance()->m_isMuted)
+    {
+        audio->MuteAll(false);
+    }
+}
+
+void PlaceMenuCursor()
+{
+    MenuCursor* cursor = GetMenuCursor();
+    if (!cursor->m_sprite)
+        return;
+    const GLUTWindow& window = GLUTWindow::Instance();
+    const InputState& input = InputState::Instance();
+    const float w = static_cast<float>(window.m_WinWidth), h = static_cast<float>(window.m_WinHeight);
+    cursor->m_sprite->m_screenPosition = glm::vec2((input.m_MouseX + 10.0f) / w, (h - input.m_MouseY - 10.0f) / h);
+    cursor->m_sprite->m_isDirty = true;
+    cursor->m_sprite->Update(static_cast<float>(g_DeltaTime));
+}
+
+void KeepInputForNextFrame()
+{
+    InputState& input = InputState::Instance();
+    input.m_PrevRightButton = input.m_RightButton;
+    std::copy(std::begin(input.m_Keys), std::end(input.m_Keys), std::begin(input.m_PrevKeys));
+    input.m_PrevLeftButton = input.m_LeftButton;
+}
+} // namespace
+
+void DisplayCallback()
+{
+    GameStateMgr& states = GameStateMgr::Instance();
+    if (!states.RunPendingChanges())
+    {
+        // GLUT runs the close step when it takes the window down, then ends the main loop.
+        static bool destroyed = false;
+        if (!destroyed)
+        {
+            destroyed = true;
+            glutDestroyWindow(GLUTWindow::Instance().m_WindowID);
+        }
+        return;
+    }
+
+    UpdateFocus(states);
+    states.m_FrameState = states.m_CurrentState;
+
+    LevelEditor& editor = LevelEditor::Instance();
+    editor.Update();
+    if (g_FMODSystem)
+        g_FMODSystem->update();
+
+    states.CallUpdate(editor.m_EditorMode ? 0.0f : static_cast<float>(g_DeltaTime));
+    PlaceMenuCursor();
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    states.CallDraw();
+
+    FrameTimer& timer = FrameTimer::Instance();
+    timer.Update();
+    g_DeltaTime = timer.GetFrameTime();
+    g_FPS = timer.GetFrameRate();
+
+    if (states.m_FrameState == GS_LEVEL)
+    {
+        if (DebugBar::Instance().m_Display)
+        {
+            glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+            TwDraw();
+        }
+        HandleGlobalKeys();
+        if (g_CurrentInputResponseSet)
+            g_CurrentInputResponseSet->Update(static_cast<float>(g_DeltaTime));
+    }
+
+    glutSwapBuffers();
+    KeepInputForNextFrame();
+
+    static long frames = 0;
+    if (QuitAfterFrames() > 0 && ++frames == QuitAfterFrames())
+        states.RequestState(GS_QUIT);
+}
+
+void ReshapeCallback(int, int)
+{
+    const GLUTWindow& window = GLUTWindow::Instance();
+    glViewport(0, 0, window.m_WinWidth, window.m_WinHeight);
+    Camera& camera = Camera::Instance();
+    camera.SetPerspective(window.m_WinWidth, window.m_WinHeight);
+    camera.SetOrtho(window.m_WinWidth, window.m_WinHeight);
+    TwWindowSize(window.m_WinWidth, window.m_WinHeight);
+    LevelEditor::Instance();
+    Gizmo::Instance();
+}
+} // namespace ZENDAR

@@ -1,0 +1,44 @@
+// The game's single window: GLUT set-up, the OpenGL context request, the window settings of WinConfig.xml, and
+// the switch between full screen and a window. Its size fields are the program-wide screen size.
+#pragma once
+
+#include <string>
+
+namespace ZENDAR
+{
+class GLUTWindow
+{
+public:
+    static GLUTWindow& Instance();
+
+    // GLUT initialisation, the context request, the configuration (a failure to read it ends the program with
+    // status 1 after a message box), the window itself and the screen mode.
+    void Init(int argc, char** argv);
+
+    // Reads the window settings into the fields; false when the file does not load or has no WindowNode.
+    bool LoadConfig();
+    bool LoadConfig(const std::string& path);
+
+    // Applies m_ScreenMode (it does not flip it).
+    void ToggleFullScreen();
+
+    // m_WinWidth, m_WinHeight = the desktop size.
+    void GetDesktopResolution();
+
+    std::string m_WinTitle;
+    int m_WinPosX = 0; // read and kept; the system places the window
+    int m_WinPosY = 0;
+    int m_WinWidth = 0; // the current drawing size: the desktop's in full screen
+    int m_WinHeight = 0;
+    bool m_ScreenMode = false; // true = full screen
+    int m_InitialWidth = 0; // the configured size, which every 2D layout is designed against
+    int m_InitialHeight = 0;
+    int m_WindowID = 0;
+
+    static const char* const kConfigPath;
+    // The size the game's screens were laid out for; also what a configured size that cannot make a window
+    // falls back to.
+    static const int kReferenceWidth = 1440;
+    static const int kReferenceHeight = 900;
+};
+} // namespace ZENDAR

@@ -1,0 +1,18 @@
+// The level's fixed-step physics clock and step.
+#pragma once
+
+namespace ZENDAR
+{
+class PhysicsMgr
+{
+public:
+    static PhysicsMgr& Instance()
+    {
+        static PhysicsMgr mgr;
+        return mgr;
+    }
+
+    double m_Accumulator = 0.0; // real time not yet simulated, seconds
+    double m_LastTime = 0.0; // clock reading at the last update
+};
+} // namespace ZENDAR

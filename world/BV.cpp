@@ -105,16 +105,22 @@ void OBB::UpdateDebugMatrix()
     m_DebugMatrix[3] = glm::vec4(m_WorldCenter, 1.0f);
 }
 
-void OBB::GetCorners(std::vector<glm::vec3>& corners, const glm::vec3& centre) const
+void OBB::GetCorners(glm::vec3 (&corners)[8], const glm::vec3& centre) const
 {
     static const float kSigns[8][3] = {{1, 1, 1},   {1, 1, -1},   {1, -1, -1},  {1, -1, 1},
                                        {-1, 1, 1},  {-1, 1, -1},  {-1, -1, -1}, {-1, -1, 1}};
-    corners.resize(8);
     const glm::vec3 e0 = m_Axes[0] * m_HalfExtents[0];
     const glm::vec3 e1 = m_Axes[1] * m_HalfExtents[1];
     const glm::vec3 e2 = m_Axes[2] * m_HalfExtents[2];
     for (int c = 0; c < 8; ++c)
         corners[c] = centre + kSigns[c][0] * e0 + kSigns[c][1] * e1 + kSigns[c][2] * e2;
+}
+
+void OBB::GetCorners(std::vector<glm::vec3>& corners, const glm::vec3& centre) const
+{
+    glm::vec3 fixed[8];
+    GetCorners(fixed, centre);
+    corners.assign(fixed, fixed + 8);
 }
 
 } // namespace ZENDAR

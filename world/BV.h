@@ -101,6 +101,7 @@ struct OBB : BV
     // The eight corners of the world box placed around `centre`, in the fixed sign order (+++ ++- +-- +-+ -++ -+-
     // --- --+) along the three axes.
     void GetCorners(std::vector<glm::vec3>& corners, const glm::vec3& centre) const;
+    void GetCorners(glm::vec3 (&corners)[8], const glm::vec3& centre) const;
 
     glm::mat4 m_DebugMatrix{1.0f};
     glm::vec3 m_ModelHalfExtents{0.0f};

@@ -70,7 +70,9 @@ TEST(RayCast, ClosestPointOnBox)
 
 TEST(RayCast, ScreenPointToWorldRay)
 {
-    const glm::mat4 projection = glm::perspective(glm::radians(60.0f), 4.0f / 3.0f, 0.1f, 100.0f);
+    // 60 degrees of vertical field, 4:3, near 0.1, far 100.
+    const float top = 0.1f * std::tan(glm::radians(30.0f)), right = top * 4.0f / 3.0f;
+    const glm::mat4 projection = glm::frustum(-right, right, -top, top, 0.1f, 100.0f);
     // Window pixels (origin bottom left here) to normalised device coordinates for a 640 x 480 window.
     const glm::mat4 toNdc = glm::translate(glm::mat4(1.0f), glm::vec3(-1, -1, 0)) *
                             glm::scale(glm::mat4(1.0f), glm::vec3(2.0f / 640, 2.0f / 480, 1));

@@ -1,5 +1,14 @@
 // Quillet: turns a dialog script into the dialog file the game loads.
-int main(int, char**)
+#include "QuilletCommand.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv)
 {
-    return 0;
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.emplace_back(argv[i]);
+    return QUILLET::RunQuillet(arguments, std::cerr);
 }

@@ -1,39 +1,62 @@
-// Every GLSL program the game draws with, built from the shader list and handed out by integer key.
+// Builds the game's GLSL programs from the shader list and hands them out by key: the key of a program is the index
+// of its pair of lines in the list (0 main, 1 skybox, 2 UI, 3 text and sprites). It also keeps the uniform locations
+// of the main program, which draws every lit 3D object.
 #pragma once
 
 #include "engine/GLApi.h"
+#include "engine/ShaderProgram.h"
 
+#include <map>
+#include <memory>
 #include <string>
 
 namespace ZENDAR
 {
-struct ShaderProgram
-{
-    GLuint program = 0;
-    GLuint vertexShader = 0;
-    GLuint fragmentShader = 0;
-};
-
 class ShaderMgr
 {
 public:
+    enum Key
+    {
+        MAIN = 0,
+        SKYBOX = 1,
+        UI = 2,
+        TEXT = 3,
+    };
+
     static ShaderMgr& Instance()
     {
         static ShaderMgr mgr;
         return mgr;
     }
 
-    void LoadShaders(const std::string&) {}
-    void InitMainUniforms() {}
+    // Reads the list (vertex path, fragment path, ... one per line) and builds one program per pair of lines.
+    // Gives false, after a message, when the list cannot be read.
+    bool LoadShaders(const std::string& path);
+    // Takes key 0 as the main program and looks up its uniforms; every location is -1 without one.
+    void InitMainUniforms();
     // The program of a key, or null when the list did not fill it.
-    ShaderProgram* GetProgram(int) { return nullptr; }
+    ShaderProgram* GetProgram(int key);
+    ShaderProgram* GetMainProgram() const { return m_MainProgram; }
+    // The main program's GL name, 0 when there is none or it did not link.
+    GLuint MainProgramName() const;
+    // Depth test on, the main program current, and the camera's matrices uploaded when they changed.
+    void UseMainProgram();
 
     // Deletes every program while the context still exists; the close step calls it, so the destructor at
     // process exit has no GL work left.
-    void ReleaseAll() {}
+    void ReleaseAll();
 
+    GLint m_ModelWorldMatLoc = -1;
+    GLint m_ProjMatLoc = -1;
+    GLint m_ViewMatLoc = -1;
+    GLint m_TexColorLoc = -1;
+    GLint m_AlphaBlendingValLoc = -1;
     GLint m_SilhouetteShaderLoc = -1;
     GLint m_SilhouetteColLoc = -1;
     GLint m_SilhouetteSizeLoc = -1;
+
+private:
+    std::map<int, std::unique_ptr<ShaderProgram>> m_Programs;
+    ShaderProgram* m_MainProgram = nullptr;
 };
 } // namespace ZENDAR

@@ -1,10 +1,25 @@
-// The loaded textures by identifier, and the texture lists that fill them.
+// Loads the game's 2D textures from list files and hands them out by identifier (TEX_...). A list loads all at
+// once, as a demand list (each texture on its first request) or as an interleave list (one texture per call, so a
+// splash screen keeps animating while it loads).
 #pragma once
 
+#include "engine/Texture.h"
+
+#include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace ZENDAR
 {
+// One line of a list file: "<identifier> <path>"; the extension (after the last '.') picks the loader.
+struct TextureEntry
+{
+    std::string identifier;
+    std::string path;
+    std::string extension;
+};
+
 class TextureMgr
 {
 public:
@@ -14,7 +29,34 @@ public:
         return mgr;
     }
 
-    void LoadTextureList(const std::string&) {}
-    void ReleaseAll() {}
+    // Splits one list line; a line without a space is identifier and path at once.
+    static TextureEntry ParseEntry(const std::string& line);
+
+    void LoadTextureList(const std::string& path);
+    void setDemandList(const std::string& path);
+    void setInterweaveList(const std::string& path);
+    // Loads the last entry of the interleave list and takes it off; nothing when the list is empty.
+    void LoadNextInterweaveTexture();
+    bool IsInterweaveListEmpty() const;
+
+    // The texture of the identifier; on a miss the demand list is searched; otherwise null after a message (and
+    // null at once, silently, on every later request).
+    Texture* GetTexture(const std::string& identifier);
+
+    // Loads one entry into the record of its identifier. A record that already holds the same file is kept as it
+    // is; otherwise it is reloaded in place, so pointers that objects hold stay valid.
+    Texture* LoadEntry(const TextureEntry& entry);
+
+    // Frees every texture (the window is closing): the pointers handed out are dangling afterwards.
+    void ReleaseAll();
+
+    std::vector<TextureEntry>& GetDemandList() { return m_DemandList; }
+    std::vector<TextureEntry>& GetInterweaveList() { return m_InterweaveList; }
+    double m_InterweaveTime = 0.0;
+
+private:
+    std::unordered_map<std::string, std::unique_ptr<Texture>> m_Textures{8};
+    std::vector<TextureEntry> m_DemandList;
+    std::vector<TextureEntry> m_InterweaveList;
 };
 } // namespace ZENDAR

@@ -1,0 +1,18 @@
+// The game's own reader of Truevision TGA files: uncompressed (type 2) and run-length encoded (type 10) true-colour
+// images of 24 or 32 bits, delivered as red, green, blue (, alpha) rows with the bottom row first.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+// The largest side accepted, in pixels: what an OpenGL implementation can be relied on to take as a texture, and
+// small enough that width x height x 4 stays far from any overflow.
+constexpr int kMaxTGASide = 16384;
+
+// Reads the file into a buffer allocated with malloc (the caller frees it with free). Every failure prints one
+// reason on standard output, releases what it allocated and leaves the outputs unwritten.
+bool LoadTGA(const std::string& path, unsigned char** pixels, int* width, int* height, int* channels);
+
+// The two body readers, given the file positioned after the 12-byte header; each closes the file on every path.
+bool LoadUncompressedTGA(std::FILE* file, unsigned char** pixels, int* width, int* height, int* channels);
+bool LoadCompressedTGA(std::FILE* file, unsigned char** pixels, int* width, int* height, int* channels);

@@ -1,0 +1,102 @@
+#include "engine/ShaderMgr.h"
+
+#include "engine/Camera.h"
+#include "engine/Utilities.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include <iostream>
+#include <vector>
+
+namespace ZENDAR
+{
+
+bool ShaderMgr::LoadShaders(const std::string& path)
+{
+    std::vector<std::string> lines;
+    if (!ReadFileLines(path.c_str(), lines))
+    {
+        std::cerr << "ShaderMgr: unable to read the shader list " << path << std::endl;
+        return false;
+    }
+    if (lines.size() % 2 != 0)
+        std::cerr << "ShaderMgr: " << path << " has an odd number of lines; its last program has no fragment shader"
+                  << std::endl;
+    for (size_t k = 0; 2 * k < lines.size(); ++k)
+    {
+        auto program = std::make_unique<ShaderProgram>();
+        const std::string fragment = 2 * k + 1 < lines.size() ? lines[2 * k + 1] : std::string();
+        program->Compile(lines[2 * k], fragment);
+        if (m_Programs.count(int(k)) && m_Programs[int(k)].get() == m_MainProgram)
+            m_MainProgram = nullptr;
+        m_Programs[int(k)] = std::move(program);
+    }
+    return true;
+}
+
+ShaderProgram* ShaderMgr::GetProgram(int key)
+{
+    const auto found = m_Programs.find(key);
+    return found == m_Programs.end() ? nullptr : found->second.get();
+}
+
+GLuint ShaderMgr::MainProgramName() const
+{
+    // A program that did not link cannot be made current; GL would raise an error on every draw of every frame.
+    return m_MainProgram && m_MainProgram->linked ? m_MainProgram->program : 0;
+}
+
+void ShaderMgr::InitMainUniforms()
+{
+    m_MainProgram = GetProgram(MAIN);
+    const GLuint program = MainProgramName();
+    if (program == 0)
+    {
+        std::cerr << "ShaderMgr: there is no main program; 3D objects will not be drawn" << std::endl;
+        m_ModelWorldMatLoc = m_ProjMatLoc = m_ViewMatLoc = m_TexColorLoc = m_AlphaBlendingValLoc = -1;
+        m_SilhouetteShaderLoc = m_SilhouetteColLoc = m_SilhouetteSizeLoc = -1;
+        return;
+    }
+    m_ModelWorldMatLoc = glGetUniformLocation(program, "modelWorldMat");
+    m_ProjMatLoc = glGetUniformLocation(program, "projMat");
+    m_ViewMatLoc = glGetUniformLocation(program, "viewMat");
+    m_TexColorLoc = glGetUniformLocation(program, "texColor");
+    m_AlphaBlendingValLoc = glGetUniformLocation(program, "alphaBlendingVal");
+    m_SilhouetteShaderLoc = glGetUniformLocation(program, "silhouetteShader");
+    m_SilhouetteColLoc = glGetUniformLocation(program, "SilhouetteCol");
+    m_SilhouetteSizeLoc = glGetUniformLocation(program, "SilhouetteSize");
+}
+
+void ShaderMgr::UseMainProgram()
+{
+    glEnable(GL_DEPTH_TEST);
+    const GLuint program = MainProgramName();
+    glUseProgram(program);
+    if (program == 0)
+        return;
+    Camera& camera = Camera::Instance();
+    if (camera.m_ProjectionChanged)
+        glUniformMatrix4fv(m_ProjMatLoc, 1, GL_FALSE, glm::value_ptr(camera.m_Projection));
+    if (camera.m_ViewChanged)
+        glUniformMatrix4fv(m_ViewMatLoc, 1, GL_FALSE, glm::value_ptr(camera.m_View));
+}
+
+void ShaderMgr::ReleaseAll()
+{
+    for (auto& pair : m_Programs)
+    {
+        ShaderProgram& p = *pair.second;
+        if (p.program != 0)
+        {
+            glDetachShader(p.program, p.fragmentShader);
+            glDetachShader(p.program, p.vertexShader);
+        }
+        glDeleteShader(p.fragmentShader);
+        glDeleteShader(p.vertexShader);
+        if (p.program != 0)
+            glDeleteProgram(p.program);
+    }
+    m_Programs.clear();
+    m_MainProgram = nullptr;
+}
+} // namespace ZENDAR

@@ -1,0 +1,132 @@
+#include "engine/TextureMgr.h"
+
+#include "engine/Utilities.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace ZENDAR
+{
+namespace
+{
+std::vector<TextureEntry> ReadEntries(const std::string& path)
+{
+    std::vector<std::string> lines;
+    ReadFileLines(path.c_str(), lines);
+    std::vector<TextureEntry> entries;
+    entries.reserve(lines.size());
+    for (const std::string& line : lines)
+        entries.push_back(TextureMgr::ParseEntry(line));
+    return entries;
+}
+} // namespace
+
+TextureEntry TextureMgr::ParseEntry(const std::string& line)
+{
+    TextureEntry entry;
+    const size_t space = line.find(' ');
+    if (space == std::string::npos)
+    {
+        entry.identifier = line;
+        entry.path = line;
+    }
+    else
+    {
+        entry.identifier = line.substr(0, space);
+        entry.path = line.substr(space + 1);
+    }
+    const size_t dot = line.rfind('.');
+    if (dot != std::string::npos)
+        entry.extension = line.substr(dot + 1);
+    return entry;
+}
+
+Texture* TextureMgr::LoadEntry(const TextureEntry& entry)
+{
+    std::unique_ptr<Texture>& slot = m_Textures[entry.identifier];
+    const bool tga = entry.extension == "tga";
+    const bool png = entry.extension == "png";
+    if (slot && slot->m_Name != 0 && slot->m_Path == entry.path && (tga || png))
+        return slot.get();
+    if (!slot)
+        slot = std::make_unique<Texture>();
+    else
+        slot->Release();
+    slot->m_Identifier.clear();
+    slot->m_Path.clear();
+    if (tga)
+        slot->LoadTGA(entry.path, entry.identifier);
+    else if (png)
+        slot->LoadPNG(entry.path, entry.identifier);
+    return slot.get();
+}
+
+void TextureMgr::LoadTextureList(const std::string& path)
+{
+    for (const TextureEntry& entry : ReadEntries(path))
+        LoadEntry(entry);
+    std::printf("Textures loaded successfully.\n");
+}
+
+void TextureMgr::setDemandList(const std::string& path)
+{
+    std::printf("setDemandList(%s)\n", path.c_str());
+    std::vector<TextureEntry> entries = ReadEntries(path);
+    m_DemandList.insert(m_DemandList.end(), entries.begin(), entries.end());
+}
+
+void TextureMgr::setInterweaveList(const std::string& path)
+{
+    std::printf("setInterweaveList(%s)\n", path.c_str());
+    std::vector<TextureEntry> entries = ReadEntries(path);
+    m_InterweaveList.insert(m_InterweaveList.end(), entries.begin(), entries.end());
+    m_InterweaveTime = 0.0;
+}
+
+void TextureMgr::LoadNextInterweaveTexture()
+{
+    std::vector<TextureEntry>& list = m_InterweaveList;
+    if (list.empty())
+        return;
+    const TextureEntry entry = list.back();
+    list.pop_back();
+    LoadEntry(entry);
+}
+
+bool TextureMgr::IsInterweaveListEmpty() const
+{
+    return m_InterweaveList.empty();
+}
+
+Texture* TextureMgr::GetTexture(const std::string& identifier)
+{
+    auto& textures = m_Textures;
+    const auto found = textures.find(identifier);
+    if (found != textures.end())
+        return found->second.get();
+
+    std::vector<TextureEntry>& demand = m_DemandList;
+    const auto entry = std::find_if(demand.begin(), demand.end(),
+                                    [&](const TextureEntry& e) { return e.identifier == identifier; });
+    if (entry != demand.end())
+    {
+        std::printf("Found in demand list\n");
+        const TextureEntry chosen = *entry;
+        demand.erase(entry);
+        return LoadEntry(chosen);
+    }
+    std::printf("Not in demand list: \"%s\"\n", identifier.c_str());
+    std::printf("can't find texture file for : %s\n", identifier.c_str());
+    textures[identifier] = nullptr;
+    return nullptr;
+}
+
+void TextureMgr::ReleaseAll()
+{
+    auto& textures = m_Textures;
+    for (auto& pair : textures)
+        if (pair.second)
+            pair.second->Release();
+    decltype(m_Textures)(8).swap(textures);
+}
+} // namespace ZENDAR

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "engine/TextureMgr.h"
+#include "support/SourceDir.h"
+#include "support/TGAFixture.h"
+
+#include <vector>
+
+using fixture::Bytes;
+using ZENDAR::Texture;
+using ZENDAR::TextureMgr;
+
+namespace
+{
+// The level-0 texels as RGB(A), rows packed without padding.
+Bytes ReadBack(const Texture& t)
+{
+    Bytes out(size_t(t.m_Width) * t.m_Height * t.m_Channels);
+    glBindTexture(GL_TEXTURE_2D, t.m_Name);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, t.m_Channels == 4 ? GL_RGBA : GL_RGB, GL_UNSIGNED_BYTE, out.data());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    return out;
+}
+
+Bytes Pattern(size_t n)
+{
+    Bytes b(n);
+    for (size_t i = 0; i < n; ++i)
+        b[i] = uint8_t(i * 37 + 11);
+    return b;
+}
+} // namespace
+
+TEST(TextureMgr, UploadedTexelsReadBackAsTheFileHoldsThem)
+{
+    fixture::TempDir dir;
+    struct Case
+    {
+        int width, height, channels;
+    } cases[] = {{3, 2, 3}, {5, 3, 3}, {1, 1, 3}, {7, 5, 4}, {4, 4, 4}};
+    std::string list;
+    int n = 0;
+    for (const Case& c : cases)
+    {
+        const std::string id = "TEX_UPLOAD" + std::to_string(n++);
+        const Bytes pixels = Pattern(size_t(c.width) * c.height * c.channels);
+        list += id + " " + dir.Write(id + ".tga", fixture::UncompressedTGA(c.width, c.height, c.channels, pixels)) +
+                "\n";
+    }
+    testing::internal::CaptureStdout();
+    TextureMgr::Instance().LoadTextureList(dir.Write("list.txt", list));
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Textures loaded successfully."), std::string::npos);
+    n = 0;
+    for (const Case& c : cases)
+    {
+        const std::string id = "TEX_UPLOAD" + std::to_string(n++);
+        SCOPED_TRACE(id);
+        Texture* t = TextureMgr::Instance().GetTexture(id);
+        ASSERT_NE(t, nullptr);
+        ASSERT_NE(t->m_Name, 0u);
+        EXPECT_EQ(t->m_Width, c.width);
+        EXPECT_EQ(t->m_Height, c.height);
+        EXPECT_EQ(t->m_Channels, c.channels);
+        EXPECT_EQ(t->m_Identifier, id);
+        EXPECT_EQ(ReadBack(*t), Pattern(size_t(c.width) * c.height * c.channels));
+    }
+}
+
+TEST(TextureMgr, GamePngTexturesLoadThroughSoil)
+{
+    fixture::InSourceDir here;
+    ASSERT_TRUE(here.Ok());
+    testing::internal::CaptureStdout();
+    TextureMgr::Instance().LoadTextureList("Resources\\Config\\StartupTextureFileList.txt");
+    testing::internal::GetCapturedStdout();
+    for (const char* id : {"TEX_WHITE", "TEX_BLACK"})
+    {
+        Texture* t = TextureMgr::Instance().GetTexture(id);
+        ASSERT_NE(t, nullptr) << id;
+        EXPECT_NE(t->m_Name, 0u);
+        EXPECT_EQ(t->m_Channels, 4);
+        const Bytes texels = ReadBack(*t);
+        EXPECT_EQ(texels[0], std::string(id) == "TEX_WHITE" ? 255 : 0);
+        EXPECT_EQ(texels[3], 255);
+    }
+}
+
+TEST(TextureMgr, BadFilesGiveMissingTexturesAndTheGameGoesOn)
+{
+    fixture::TempDir dir;
+    const std::string truncated = dir.Write("cut.tga", Bytes{0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 4, 0, 24, 0, 1});
+    const std::string notPng = dir.Write("fake.png", std::string("not a png"));
+    testing::internal::CaptureStdout();
+    TextureMgr::Instance().LoadTextureList(dir.Write("list.txt", "TEX_BADTGA " + truncated + "\nTEX_BADPNG " + notPng +
+                                                          "\nTEX_UPPER " + truncated + ".TGA\n"));
+    TextureMgr::Instance().setDemandList(dir.Write("demand.txt", "TEX_DEMAND_BAD " + truncated + "\n"));
+    Texture* demanded = TextureMgr::Instance().GetTexture("TEX_DEMAND_BAD");
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Failed to read " + truncated), std::string::npos);
+    EXPECT_NE(out.find("SOIL loading error: '"), std::string::npos);
+    EXPECT_NE(out.find("Found in demand list"), std::string::npos);
+    for (const char* id : {"TEX_BADTGA", "TEX_BADPNG", "TEX_UPPER"})
+    {
+        Texture* t = TextureMgr::Instance().GetTexture(id);
+        ASSERT_NE(t, nullptr) << id;
+        EXPECT_EQ(t->m_Name, 0u) << id;
+    }
+    ASSERT_NE(demanded, nullptr);
+    EXPECT_EQ(demanded->m_Name, 0u);
+}
+
+TEST(TextureMgr, UnknownIdentifierIsReportedOnce)
+{
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(TextureMgr::Instance().GetTexture("TEX_NOWHERE"), nullptr);
+    EXPECT_EQ(TextureMgr::Instance().GetTexture("TEX_NOWHERE"), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Not in demand list: \"TEX_NOWHERE\"\ncan't find texture file for : TEX_NOWHERE\n");
+}
+
+TEST(TextureMgr, DemandAndInterleaveListsLoadWhenAsked)
+{
+    fixture::TempDir dir;
+    const Bytes red = fixture::UncompressedTGA(1, 1, 3, Bytes{255, 0, 0});
+    const std::string a = dir.Write("a.tga", red), b = dir.Write("b.tga", red), c = dir.Write("c.tga", red);
+    testing::internal::CaptureStdout();
+    TextureMgr::Instance().setDemandList(dir.Write("demand.txt", "TEX_DEM_A " + a + "\nTEX_DEM_B " + b + "\n"));
+    Texture* first = TextureMgr::Instance().GetTexture("TEX_DEM_B");
+    Texture* again = TextureMgr::Instance().GetTexture("TEX_DEM_B");
+    TextureMgr::Instance().setInterweaveList(dir.Write("inter.txt", "TEX_INT_A " + a + "\nTEX_INT_B " + b + "\nTEX_INT_C " +
+                                                             c + "\n"));
+    TextureMgr::Instance().LoadNextInterweaveTexture();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(first, again);
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first->m_Name, 0u);
+    size_t found = out.find("Found in demand list");
+    EXPECT_NE(found, std::string::npos);
+    EXPECT_EQ(out.find("Found in demand list", found + 1), std::string::npos);
+    // The interleave list is consumed from its end.
+    EXPECT_EQ(TextureMgr::Instance().GetInterweaveList().size(), 2u);
+    EXPECT_EQ(TextureMgr::Instance().GetInterweaveList().back().identifier, "TEX_INT_B");
+    testing::internal::CaptureStdout();
+    while (!TextureMgr::Instance().IsInterweaveListEmpty())
+        TextureMgr::Instance().LoadNextInterweaveTexture();
+    testing::internal::GetCapturedStdout();
+}
+
+TEST(TextureMgr, ReloadingAListKeepsTheRecordsObjectsHold)
+{
+    fixture::TempDir dir;
+    const std::string red = dir.Write("red.tga", fixture::UncompressedTGA(1, 1, 3, Bytes{255, 0, 0}));
+    const std::string blue = dir.Write("blue.tga", fixture::UncompressedTGA(1, 1, 3, Bytes{0, 0, 255}));
+    const std::string list = dir.Write("list.txt", "TEX_RELOAD " + red + "\n");
+    testing::internal::CaptureStdout();
+    TextureMgr::Instance().LoadTextureList(list);
+    Texture* held = TextureMgr::Instance().GetTexture("TEX_RELOAD");
+    ASSERT_NE(held, nullptr);
+    const GLuint name = held->m_Name;
+
+    // The menu loads its lists again on every visit: the same file keeps its texture as it is.
+    TextureMgr::Instance().LoadTextureList(list);
+    EXPECT_EQ(TextureMgr::Instance().GetTexture("TEX_RELOAD"), held);
+    EXPECT_EQ(held->m_Name, name);
+
+    // Another file under the identifier replaces the pixels in the record the objects hold.
+    TextureMgr::Instance().LoadTextureList(dir.Write("list2.txt", "TEX_RELOAD " + blue + "\n"));
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(TextureMgr::Instance().GetTexture("TEX_RELOAD"), held);
+    EXPECT_EQ(ReadBack(*held), (Bytes{0, 0, 255}));
+    if (held->m_Name != name)
+    {
+        EXPECT_FALSE(glIsTexture(name));
+    }
+}

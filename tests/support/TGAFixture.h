@@ -64,7 +64,8 @@ public:
         std::FILE* f = std::fopen(path.c_str(), "wb");
         if (f)
         {
-            std::fwrite(bytes.data(), 1, bytes.size(), f);
+            if (!bytes.empty())
+                std::fwrite(bytes.data(), 1, bytes.size(), f);
             std::fclose(f);
         }
         return path;

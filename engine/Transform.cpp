@@ -48,8 +48,14 @@ glm::mat4 MakeScaleMatrix(const glm::vec3& v)
 
 void BuildModelMatrix(glm::mat4& out, const glm::vec3& position, const glm::vec3& rotation, const glm::vec3& scale)
 {
-    out = MakeTranslationMatrix(position) * MakeRotationMatrix(rotation.x, rotation.y, rotation.z) *
-          MakeScaleMatrix(scale);
+    const glm::mat4 m = MakeTranslationMatrix(position) * MakeRotationMatrix(rotation.x, rotation.y, rotation.z) *
+                        MakeScaleMatrix(scale);
+    // One NaN from a bad position or angle would make the object vanish for good; it keeps its last good matrix.
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r)
+            if (!std::isfinite(m[c][r]))
+                return;
+    out = m;
 }
 
 } // namespace ZENDAR

@@ -1,0 +1,115 @@
+#include "engine/Model.h"
+
+#include "platform/Paths.h"
+
+#include <assimp/Importer.hpp>
+#include <assimp/postprocess.h>
+#include <assimp/scene.h>
+
+#include <cstddef>
+#include <cstdio>
+
+namespace ZENDAR
+{
+Model::Model(const std::string& path) : m_Path(path)
+{
+    m_BS.m_BVType = BVTYPE_SPHERE;
+    m_AABB.m_BVType = BVTYPE_AABB;
+    if (!Import())
+        std::printf("Model: Unable to load %s!\n", path.c_str());
+}
+
+bool Model::Import()
+{
+    Assimp::Importer importer;
+    const unsigned flags =
+        aiProcess_CalcTangentSpace | aiProcess_JoinIdenticalVertices | aiProcess_Triangulate | aiProcess_SortByPType;
+    const aiScene* scene = importer.ReadFile(PLATFORM::NativePath(m_Path), flags);
+    if (scene == nullptr || scene->mNumMeshes == 0 || scene->mMeshes[0] == nullptr)
+        return false;
+    const aiMesh* mesh = scene->mMeshes[0];
+
+    if (mesh->mNumVertices != 0 && mesh->mVertices != nullptr)
+    {
+        m_Vertices.assign(mesh->mNumVertices, Vertex());
+        for (unsigned i = 0; i < mesh->mNumVertices; ++i)
+        {
+            const aiVector3D& p = mesh->mVertices[i];
+            m_Vertices[i].position = glm::vec4(p.x, p.y, p.z, 1.0f);
+        }
+        m_VertexCount = int(mesh->mNumVertices);
+    }
+    const unsigned n = unsigned(m_Vertices.size());
+    if (mesh->HasNormals())
+        for (unsigned i = 0; i < n; ++i)
+            m_Vertices[i].normal = glm::vec4(mesh->mNormals[i].x, mesh->mNormals[i].y, mesh->mNormals[i].z, 0.0f);
+    if (mesh->HasTangentsAndBitangents())
+        for (unsigned i = 0; i < n; ++i)
+        {
+            const aiVector3D& t = mesh->mTangents[i];
+            const aiVector3D& b = mesh->mBitangents[i];
+            m_Vertices[i].tangent = glm::vec4(t.x, t.y, t.z, 0.0f);
+            m_Vertices[i].bitangent = glm::vec4(b.x, b.y, b.z, 0.0f);
+        }
+    if (mesh->mNumFaces != 0 && mesh->mFaces != nullptr)
+    {
+        m_FaceCount = int(mesh->mNumFaces);
+        for (unsigned f = 0; f < mesh->mNumFaces; ++f)
+        {
+            const aiFace& face = mesh->mFaces[f];
+            for (unsigned k = 0; k < face.mNumIndices; ++k)
+                // An index past the vertex list would make the draw read outside the buffer.
+                if (face.mIndices[k] < n)
+                    m_Indices.push_back(face.mIndices[k]);
+        }
+        m_IndexCount = int(m_Indices.size());
+    }
+    if (mesh->HasTextureCoords(0))
+        for (unsigned i = 0; i < n; ++i)
+            m_Vertices[i].texCoord = glm::vec2(mesh->mTextureCoords[0][i].x, mesh->mTextureCoords[0][i].y);
+
+    CreateBuffers();
+    m_Loaded = true;
+    return true;
+}
+
+void Model::CreateBuffers()
+{
+    glGenVertexArrays(1, &m_VAO);
+    glBindVertexArray(m_VAO);
+    glGenBuffers(1, &m_VBO);
+    glBindBuffer(GL_ARRAY_BUFFER, m_VBO);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_Vertices.size() * sizeof(Vertex)), m_Vertices.data(),
+                 GL_STATIC_DRAW);
+    glGenBuffers(1, &m_IBO);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_IBO);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m_Indices.size() * sizeof(uint32_t)), m_Indices.data(),
+                 GL_STATIC_DRAW);
+    struct Attribute
+    {
+        GLint components;
+        size_t offset;
+    } const attributes[] = {
+        {4, offsetof(Vertex, position)},  {4, offsetof(Vertex, normal)},  {4, offsetof(Vertex, tangent)},
+        {4, offsetof(Vertex, bitangent)}, {2, offsetof(Vertex, texCoord)},
+    };
+    for (GLuint i = 0; i < 5; ++i)
+    {
+        glEnableVertexAttribArray(i);
+        glVertexAttribPointer(i, attributes[i].components, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(attributes[i].offset));
+    }
+    glBindVertexArray(0);
+}
+
+void Model::ReleaseBuffers()
+{
+    if (m_IBO != 0)
+        glDeleteBuffers(1, &m_IBO);
+    if (m_VBO != 0)
+        glDeleteBuffers(1, &m_VBO);
+    if (m_VAO != 0)
+        glDeleteVertexArrays(1, &m_VAO);
+    m_VAO = m_VBO = m_IBO = 0;
+}
+} // namespace ZENDAR

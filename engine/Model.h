@@ -1,0 +1,42 @@
+// One triangle mesh imported with Assimp and uploaded as a vertex array with a vertex and an index buffer, with the
+// three bounding volumes fitted to its vertices in model space. Owned by ModelMgr; everybody else borrows it.
+#pragma once
+
+#include "engine/GLApi.h"
+#include "engine/Vertex.h"
+#include "world/BV.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ZENDAR
+{
+class Model
+{
+public:
+    // Imports the file; on failure says so, and the model stays empty (it draws nothing).
+    explicit Model(const std::string& path);
+    Model(const Model&) = delete;
+    Model& operator=(const Model&) = delete;
+    ~Model() = default; // GL objects go with ReleaseBuffers, while a context exists
+
+    bool Import();
+    void CreateBuffers();
+    void ReleaseBuffers();
+
+    std::string m_Path;
+    bool m_Loaded = false;
+    std::vector<Vertex> m_Vertices;
+    std::vector<uint32_t> m_Indices;
+    int m_VertexCount = 0;
+    int m_FaceCount = 0;
+    int m_IndexCount = 0;
+    GLuint m_VAO = 0;
+    GLuint m_VBO = 0;
+    GLuint m_IBO = 0;
+    BS m_BS;
+    AABB m_AABB;
+    OBB m_OBB;
+};
+} // namespace ZENDAR

@@ -1,7 +1,8 @@
-// Registers the run-time record of every reflected type, once, at start-up.
+// The start-up registration of every reflected class, in one fixed order.
 #pragma once
 
 namespace ZENDAR
 {
-inline void RegisterAllMetaClasses() {}
+// Idempotent: each registration makes its record once, so a second call changes nothing.
+void RegisterAllMetaClasses();
 } // namespace ZENDAR

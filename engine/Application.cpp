@@ -188,8 +188,7 @@ void CloseCallback()
         g_MenuCursor = nullptr;
     }
     states.CallUnload();
-    if (g_FMODSystem)
-        g_FMODSystem->release();
+    ReleaseFMOD();
     ModelMgr::Instance().ClearModels();
     glBindVertexArray(0);
     glDeleteVertexArrays(1, &g_SharedVertexArray);

@@ -1,8 +1,9 @@
 #include "engine/AudioMgr.h"
 
+#include "platform/Paths.h"
+
 #include <tinyxml2.h>
 
-#include <algorithm>
 #include <cstring>
 #include <iostream>
 
@@ -14,12 +15,6 @@ FMOD_RESULT g_FMODResult = FMOD_OK;
 namespace
 {
 const char* const kSoundListFile = "Resources\\XML\\AudioFileList.xml";
-
-std::string NativePath(std::string path)
-{
-    std::replace(path.begin(), path.end(), '\\', '/');
-    return path;
-}
 
 float ClampUnit(float v)
 {
@@ -54,7 +49,7 @@ void AudioMgr::Init()
 void AudioMgr::LoadSoundList(const std::string& listFile, const std::string& audioFolder)
 {
     m_AudioFolder = audioFolder;
-    m_ListFile = NativePath(listFile);
+    m_ListFile = PLATFORM::NativePath(listFile);
     tinyxml2::XMLDocument doc;
     if (doc.LoadFile(m_ListFile.c_str()) != tinyxml2::XML_SUCCESS)
     {
@@ -96,7 +91,7 @@ void AudioMgr::CreateSound(SoundEntry& entry, const char* file, int type, bool m
 {
     entry.type = type;
     entry.volumeFactor = 0.5f;
-    const std::string path = NativePath(m_AudioFolder + (file ? file : ""));
+    const std::string path = PLATFORM::NativePath(m_AudioFolder + (file ? file : ""));
     FMOD::Sound* sound = nullptr;
     if (!g_FMODSystem)
         g_FMODResult = FMOD_ERR_UNINITIALIZED;

@@ -102,8 +102,7 @@ void DisplayCallback()
 
     LevelEditor& editor = LevelEditor::Instance();
     editor.Update();
-    if (g_FMODSystem)
-        g_FMODSystem->update();
+    UpdateFMOD();
 
     states.CallUpdate(editor.m_EditorMode ? 0.0f : static_cast<float>(g_DeltaTime));
     PlaceMenuCursor();

@@ -30,6 +30,14 @@ bool PointerIsOver(Display* display, Window window)
     return winX >= 0 && winY >= 0 && winX < attributes.width && winY < attributes.height;
 }
 
+// With the focus at PointerRoot, or on the root window itself, X gives the keys to whatever window lies under the
+// pointer. That is the state of a server without a window manager (Xvfb), and also what the focus falls back to
+// when a focused window goes away.
+bool FocusFollowsPointer(Display* display, Window focus)
+{
+    return focus == PointerRoot || focus == DefaultRootWindow(display);
+}
+
 // Reads one KEY="value" line of user-dirs.dirs; false for comments and other keys.
 bool ParseUserDirLine(const std::string& line, const std::string& key, const std::string& home, std::string& out)
 {
@@ -69,9 +77,18 @@ bool IsGameWindowForeground()
     XGetInputFocus(display, &focus, &revert);
     if (focus == static_cast<Window>(drawable))
         return true;
-    if (focus == PointerRoot)
-        return PointerIsOver(display, static_cast<Window>(drawable));
-    return false;
+    return FocusFollowsPointer(display, focus) && PointerIsOver(display, static_cast<Window>(drawable));
+}
+
+bool KeyboardFollowsPointer()
+{
+    Display* display = glXGetCurrentDisplay();
+    if (!display)
+        return false;
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    return FocusFollowsPointer(display, focus);
 }
 
 bool IsCapsLockOn()

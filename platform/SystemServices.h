@@ -10,9 +10,13 @@
 namespace PLATFORM
 {
 // True when the window that owns the current GLX drawable is where the keyboard goes: the X input focus is that
-// window, or the focus is PointerRoot (an X server without a window manager, such as Xvfb) and the pointer is over
-// it. False when there is no current drawable.
+// window, or the keys follow the pointer (below) and the pointer is over it. False when there is no current
+// drawable.
 bool IsGameWindowForeground();
+
+// True when the X focus is PointerRoot or the root window, so that the keys go to the window under the pointer:
+// an X server without a window manager, such as Xvfb.
+bool KeyboardFollowsPointer();
 
 // Caps lock as the keyboard's first indicator shows it; false when no display can be opened.
 bool IsCapsLockOn();

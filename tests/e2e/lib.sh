@@ -68,17 +68,18 @@ e2e_wait_log() {
   e2e_fail "no '$text' in the log after ${timeout}s"
 }
 
-# Waits for the game to end and prints its exit status; fails after the timeout in seconds (default 30).
+# Waits for the game to end and stores its exit status in E2E_STATUS; fails after the timeout in seconds (default
+# 30). Call it directly, not in $(...): only this shell can collect the status of the game it started.
+E2E_STATUS=""
 e2e_wait_exit() {
-  local timeout=${1:-30} i status
+  local timeout=${1:-30} i
   for i in $(seq 1 $((timeout * 10))); do
     if ! kill -0 "$GAME_PID" 2>/dev/null; then
       set +e
       wait "$GAME_PID"
-      status=$?
+      E2E_STATUS=$?
       set -e
       GAME_PID=""
-      echo "$status"
       return 0
     fi
     sleep 0.1
@@ -86,9 +87,11 @@ e2e_wait_exit() {
   e2e_fail "the game did not exit within ${timeout}s"
 }
 
-# The X window of the running game (waits for it to be mapped).
+# The X window of the running game, found by its title (default "Tovaline", the title of WinConfig.xml); waits up
+# to 20 s for it to be mapped. GLUT does not mark its windows with their process id.
 e2e_window() {
-  xdotool search --sync --onlyvisible --pid "$GAME_PID" 2>/dev/null | head -n 1
+  local title=${1:-Tovaline}
+  timeout 20 xdotool search --sync --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true
 }
 
 # A click at window-relative pixels. The button is held about 100 ms so that a panel sees both edges.
@@ -100,6 +103,19 @@ e2e_click() {
   xdotool mousedown "$button"
   sleep 0.1
   xdotool mouseup "$button"
+}
+
+# Closes the game's window as a window manager's close button would (WM_DELETE_WINDOW).
+e2e_close() {
+  local win
+  win=$(e2e_window)
+  [ -n "$win" ] || e2e_fail "no game window to close"
+  "${X11_CLOSE_WINDOW_BIN:?the e2e tests need X11_CLOSE_WINDOW_BIN (ctest sets it)}" "$win"
+}
+
+# Counts the log lines that hold the text (a fixed string).
+e2e_count_log() {
+  grep -cF -- "$1" "$GAME_LOG" || true
 }
 
 e2e_key() {

@@ -6,6 +6,18 @@
 // the reader uses to recognise the base block. A record with a base also knows how to get from an object of its
 // class to the base part inside it, which is not always the same address (a polymorphic class over a plain base, or
 // a base listed second).
+//
+// A registration makes its record and properties once, as statics of its RegisterMeta (flow/DialogData.cpp is one):
+//     static MetaClass record("Baka", sizeof(Baka), TypeID<Baka>, TypeID<AI>, HashTypeName<Baka>(),
+//                             HashTypeName<AI>(), MakeBaseCast<Baka, AI>());
+//     static MetaProperty<Baka, float> speed("m_speed", &Baka::m_speed);         // a data member
+//     static MetaMethod<Baka, float> alpha("Alpha");                             // through accessors
+//     static const bool filled = [] {
+//         alpha.m_getter = [](Baka* b) { return &b->m_alpha; };
+//         alpha.m_setter = [](Baka* b, const float* v) { b->m_alpha = *v; };
+//         record.AddProperties({&speed, &alpha}); // AddProperty(p, false): shown on panels, never written
+//         return true;
+//     }();
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,266 @@
+// The reflection layer's XML against TinyXML's own work on the same documents: a 2,000-pair dialog map and a file
+// of 1,000 reflected objects with a base part each.
+//
+// For each document three figures: TinyXML parsing and printing the text (the yardstick), the reflection layer alone
+// (reading every record out of the parsed document and writing them all into a new one), and the whole round
+// (parse, read, write, print). The ratios to the yardstick are printed at the end of the run.
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <tinyxml.h>
+
+#include "flow/DialogData.h"
+#include "reflection/MetaClass.h"
+#include "reflection/MetaMap.h"
+#include "reflection/MetaMethod.h"
+#include "reflection/MetaProperty.h"
+#include "reflection/MetaRegistry.h"
+#include "reflection/RegisterAllMetaClasses.h"
+
+namespace BenchRecords
+{
+struct Body
+{
+    glm::vec3 position{0.0f};
+    glm::vec3 velocity{0.0f};
+    bool hasGravity = true;
+};
+
+struct Object : Body
+{
+    std::string name;
+    float alpha = 1.0f;
+    int index = 0;
+    unsigned int flags = 0;
+};
+} // namespace BenchRecords
+
+TOVALINE_TYPE_NAME(BenchRecords::Body, "struct BenchRecords::Body")
+TOVALINE_TYPE_NAME(BenchRecords::Object, "struct BenchRecords::Object")
+
+namespace
+{
+using namespace ZENDAR;
+using BenchRecords::Body;
+using BenchRecords::Object;
+
+void RegisterBenchRecords()
+{
+    RegisterAllMetaClasses();
+    static MetaClass body("Body", sizeof(Body), TypeID<Body>, 0, HashTypeName<Body>(), 0);
+    static MetaMethod<Body, glm::vec3> position("Position");
+    static MetaMethod<Body, glm::vec3> velocity("Velocity");
+    static MetaMethod<Body, bool> gravity("Has Gravity");
+    static MetaClass object("Object", sizeof(Object), TypeID<Object>, TypeID<Body>, HashTypeName<Object>(),
+                            HashTypeName<Body>(), MakeBaseCast<Object, Body>());
+    static MetaProperty<Object, std::string> name("name", &Object::name);
+    static MetaProperty<Object, float> alpha("alpha", &Object::alpha);
+    static MetaProperty<Object, int> index("index", &Object::index);
+    static MetaProperty<Object, unsigned int> flags("flags", &Object::flags);
+    static const bool filled = [] {
+        position.m_getter = [](Body* b) { return &b->position; };
+        position.m_setter = [](Body* b, const glm::vec3* v) { b->position = *v; };
+        velocity.m_getter = [](Body* b) { return &b->velocity; };
+        velocity.m_setter = [](Body* b, const glm::vec3* v) { b->velocity = *v; };
+        gravity.m_getter = [](Body* b) { return &b->hasGravity; };
+        gravity.m_setter = [](Body* b, const bool* v) { b->hasGravity = *v; };
+        body.AddProperties({&position, &velocity, &gravity});
+        object.AddProperties({&name, &alpha, &index, &flags});
+        return true;
+    }();
+    (void)filled;
+}
+
+std::string Print(const TiXmlNode& node)
+{
+    TiXmlPrinter printer;
+    node.Accept(&printer);
+    return printer.Str();
+}
+
+std::string DialogDocumentText()
+{
+    RegisterBenchRecords();
+    std::map<std::string, DialogData> dialogs;
+    for (int i = 0; i < 2000; ++i)
+    {
+        DialogData& line = dialogs["Level4_2_Dialog" + std::to_string(i) + "_1"];
+        line.text = "Line number " + std::to_string(i) + " of the conversation, long enough to be a real line.";
+        line.nextDialogTextKey = "Level4_2_Dialog" + std::to_string(i) + "_1CLEAR";
+        line.targetTextAreaID = 1 + i % 2;
+        line.displayTime = 4.0f + static_cast<float>(i % 7) * 0.5f;
+        line.fontTextureID = static_cast<unsigned>(i % 3);
+    }
+    TiXmlDocument document;
+    TiXmlElement* root = new TiXmlElement("DialogConfig");
+    document.LinkEndChild(root);
+    WriteMapToXML(root, dialogs);
+    return Print(document);
+}
+
+std::string ObjectDocumentText()
+{
+    RegisterBenchRecords();
+    const MetaClass* record = MetaRegistry::Instance().FindByTypeID(TypeID<Object>);
+    TiXmlDocument document;
+    TiXmlElement* root = new TiXmlElement("Objects");
+    document.LinkEndChild(root);
+    for (int i = 0; i < 1000; ++i)
+    {
+        Object object;
+        object.position = glm::vec3(static_cast<float>(i), 2.5f, -static_cast<float>(i) * 0.25f);
+        object.velocity = glm::vec3(0.0f, -1.0f, 0.125f);
+        object.name = "Interactable" + std::to_string(i);
+        object.alpha = 0.75f;
+        object.index = i;
+        object.flags = static_cast<unsigned>(i % 32);
+        record->Serialize(root, &object);
+    }
+    return Print(document);
+}
+
+const std::string& DialogText()
+{
+    static const std::string text = DialogDocumentText();
+    return text;
+}
+
+const std::string& ObjectText()
+{
+    static const std::string text = ObjectDocumentText();
+    return text;
+}
+
+// Reads every record of the parsed document and writes them all into the written one.
+size_t DialogLayer(const TiXmlDocument& parsed, TiXmlDocument& written)
+{
+    std::map<std::string, DialogData> dialogs;
+    ReadMapFromXML(parsed.RootElement()->FirstChildElement(), dialogs);
+    TiXmlElement* root = new TiXmlElement("DialogConfig");
+    written.LinkEndChild(root);
+    WriteMapToXML(root, dialogs);
+    return dialogs.size();
+}
+
+size_t ObjectLayer(const TiXmlDocument& parsed, TiXmlDocument& written)
+{
+    const MetaClass* record = MetaRegistry::Instance().FindByTypeID(TypeID<Object>);
+    std::vector<Object> objects;
+    objects.reserve(1000);
+    for (const TiXmlElement* e = parsed.RootElement()->FirstChildElement(); e != nullptr; e = e->NextSiblingElement())
+    {
+        objects.emplace_back();
+        record->Deserialize(e, &objects.back());
+    }
+    TiXmlElement* root = new TiXmlElement("Objects");
+    written.LinkEndChild(root);
+    for (Object& object : objects)
+        record->Serialize(root, &object);
+    return objects.size();
+}
+
+void TinyXmlParseAndPrint(benchmark::State& state, const std::string& text)
+{
+    for (auto _ : state)
+    {
+        TiXmlDocument document;
+        document.Parse(text.c_str());
+        benchmark::DoNotOptimize(Print(document).size());
+    }
+}
+
+using Layer = size_t (*)(const TiXmlDocument& parsed, TiXmlDocument& written);
+
+template <Layer layer>
+void LayerOnly(benchmark::State& state, const std::string& text)
+{
+    TiXmlDocument parsed;
+    parsed.Parse(text.c_str());
+    for (auto _ : state)
+    {
+        TiXmlDocument written;
+        benchmark::DoNotOptimize(layer(parsed, written));
+    }
+}
+
+template <Layer layer>
+void WholeRound(benchmark::State& state, const std::string& text)
+{
+    for (auto _ : state)
+    {
+        TiXmlDocument parsed;
+        parsed.Parse(text.c_str());
+        TiXmlDocument written;
+        benchmark::DoNotOptimize(layer(parsed, written));
+        benchmark::DoNotOptimize(Print(written).size());
+    }
+}
+
+void BM_Dialog_TinyXml(benchmark::State& state) { TinyXmlParseAndPrint(state, DialogText()); }
+void BM_Dialog_LayerOnly(benchmark::State& state) { LayerOnly<DialogLayer>(state, DialogText()); }
+void BM_Dialog_WholeRound(benchmark::State& state) { WholeRound<DialogLayer>(state, DialogText()); }
+void BM_Objects_TinyXml(benchmark::State& state) { TinyXmlParseAndPrint(state, ObjectText()); }
+void BM_Objects_LayerOnly(benchmark::State& state) { LayerOnly<ObjectLayer>(state, ObjectText()); }
+void BM_Objects_WholeRound(benchmark::State& state) { WholeRound<ObjectLayer>(state, ObjectText()); }
+
+// Repeated, so that the ratios use medians: the machine is shared and single runs wander.
+BENCHMARK(BM_Dialog_TinyXml)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_Dialog_LayerOnly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_Dialog_WholeRound)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_Objects_TinyXml)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_Objects_LayerOnly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_Objects_WholeRound)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+
+// Keeps each benchmark's median time (or its single time, when run without repetitions) so the ratios come from
+// this one run.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+        {
+            const std::string& name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                m_times[name] = run.GetAdjustedRealTime();
+            else if (run.run_type == Run::RT_Iteration && m_times.count(name) == 0)
+                m_times[name] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void PrintRatios() const
+    {
+        for (const char* document : {"Dialog", "Objects"})
+        {
+            const std::string prefix = std::string("BM_") + document + "_";
+            const auto yardstick = m_times.find(prefix + "TinyXml");
+            if (yardstick == m_times.end() || yardstick->second <= 0.0)
+                continue;
+            for (const char* kind : {"LayerOnly", "WholeRound"})
+            {
+                const auto found = m_times.find(prefix + kind);
+                if (found != m_times.end())
+                    std::printf("%s: %s / TinyXML parse+print = %.2f\n", document, kind,
+                                found->second / yardstick->second);
+            }
+        }
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -35,7 +35,7 @@ constexpr int32_t TypeHashAsWritten(uint32_t hash)
     return static_cast<int32_t>(hash);
 }
 
-// The readable name of T. Only the specialisations below (and those a test makes for its own types) exist.
+// The readable name of T. Only the rows of the table below (and those a test adds for its own types) exist.
 template <typename T>
 struct TypeName;
 

@@ -3,8 +3,8 @@
 //
 // For each document three figures: TinyXML parsing and printing the text (the yardstick), the reflection layer alone
 // (reading every record out of the parsed document and writing them all into a new one), and the whole round
-// (parse, read, write, print). The ratios to the yardstick are printed at the end of the run.
-#include <cstdio>
+// (parse, read, write, print); then the two ratios to the yardstick, measured side by side in one benchmark.
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
@@ -206,61 +206,57 @@ void BM_Objects_TinyXml(benchmark::State& state) { TinyXmlParseAndPrint(state, O
 void BM_Objects_LayerOnly(benchmark::State& state) { LayerOnly<ObjectLayer>(state, ObjectText()); }
 void BM_Objects_WholeRound(benchmark::State& state) { WholeRound<ObjectLayer>(state, ObjectText()); }
 
-// Repeated, so that the ratios use medians: the machine is shared and single runs wander.
-BENCHMARK(BM_Dialog_TinyXml)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
-BENCHMARK(BM_Dialog_LayerOnly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
-BENCHMARK(BM_Dialog_WholeRound)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
-BENCHMARK(BM_Objects_TinyXml)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
-BENCHMARK(BM_Objects_LayerOnly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
-BENCHMARK(BM_Objects_WholeRound)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_Dialog_TinyXml)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dialog_LayerOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dialog_WholeRound)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Objects_TinyXml)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Objects_LayerOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Objects_WholeRound)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's median time (or its single time, when run without repetitions) so the ratios come from
-// this one run.
-class RatioReporter : public benchmark::ConsoleReporter
+// The ratios themselves: the yardstick, the layer and the whole round take turns within every iteration, so a
+// shared machine's changing load weighs on all three alike. Counters: layer and round over TinyXML parse+print.
+template <Layer layer>
+void Ratios(benchmark::State& state, const std::string& text)
 {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
+    using Clock = std::chrono::steady_clock;
+    TiXmlDocument parsedOnce;
+    parsedOnce.Parse(text.c_str());
+    double yardstick = 0.0, layerOnly = 0.0, wholeRound = 0.0;
+    for (auto _ : state)
     {
-        for (const Run& run : runs)
+        auto t0 = Clock::now();
         {
-            const std::string& name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_times[name] = run.GetAdjustedRealTime();
-            else if (run.run_type == Run::RT_Iteration && m_times.count(name) == 0)
-                m_times[name] = run.GetAdjustedRealTime();
+            TiXmlDocument document;
+            document.Parse(text.c_str());
+            benchmark::DoNotOptimize(Print(document).size());
         }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void PrintRatios() const
-    {
-        for (const char* document : {"Dialog", "Objects"})
+        auto t1 = Clock::now();
         {
-            const std::string prefix = std::string("BM_") + document + "_";
-            const auto yardstick = m_times.find(prefix + "TinyXml");
-            if (yardstick == m_times.end() || yardstick->second <= 0.0)
-                continue;
-            for (const char* kind : {"LayerOnly", "WholeRound"})
-            {
-                const auto found = m_times.find(prefix + kind);
-                if (found != m_times.end())
-                    std::printf("%s: %s / TinyXML parse+print = %.2f\n", document, kind,
-                                found->second / yardstick->second);
-            }
+            TiXmlDocument written;
+            benchmark::DoNotOptimize(layer(parsedOnce, written));
         }
+        auto t2 = Clock::now();
+        {
+            TiXmlDocument parsed;
+            parsed.Parse(text.c_str());
+            TiXmlDocument written;
+            benchmark::DoNotOptimize(layer(parsed, written));
+            benchmark::DoNotOptimize(Print(written).size());
+        }
+        auto t3 = Clock::now();
+        yardstick += std::chrono::duration<double>(t1 - t0).count();
+        layerOnly += std::chrono::duration<double>(t2 - t1).count();
+        wholeRound += std::chrono::duration<double>(t3 - t2).count();
     }
+    state.counters["layer_ratio"] = layerOnly / yardstick;
+    state.counters["round_ratio"] = wholeRound / yardstick;
+}
 
-private:
-    std::map<std::string, double> m_times;
-};
+void BM_Dialog_Ratios(benchmark::State& state) { Ratios<DialogLayer>(state, DialogText()); }
+void BM_Objects_Ratios(benchmark::State& state) { Ratios<ObjectLayer>(state, ObjectText()); }
+
+BENCHMARK(BM_Dialog_Ratios)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_Objects_Ratios)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 } // namespace
 
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

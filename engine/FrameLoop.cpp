@@ -17,7 +17,6 @@
 #include "platform/SystemServices.h"
 #include "platform/TweakBar.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace ZENDAR
@@ -72,14 +71,6 @@ void PlaceMenuCursor()
     cursor->m_sprite->m_isDirty = true;
     cursor->m_sprite->Update(static_cast<float>(g_DeltaTime));
 }
-
-void KeepInputForNextFrame()
-{
-    InputState& input = InputState::Instance();
-    input.m_PrevRightButton = input.m_RightButton;
-    std::copy(std::begin(input.m_Keys), std::end(input.m_Keys), std::begin(input.m_PrevKeys));
-    input.m_PrevLeftButton = input.m_LeftButton;
-}
 } // namespace
 
 void DisplayCallback()
@@ -131,7 +122,7 @@ void DisplayCallback()
     }
 
     glutSwapBuffers();
-    KeepInputForNextFrame();
+    InputState::Instance().EndFrame();
 
     static long frames = 0;
     if (QuitAfterFrames() > 0 && ++frames == QuitAfterFrames())

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace ZENDAR;
 
@@ -288,6 +291,60 @@ TEST(AudioContent, TheShippedListLoadsEverySound)
         // The sounds the engine itself names.
         for (const char* id : {"SFX_CYCLEABILITY", "SFX_STEP1", "SFX_STEP2", "SFX_STEP3", "SFX_STEP4"})
             EXPECT_NE(audio.FindSound(id), nullptr) << id;
+    }
+    ReleaseFMOD();
+}
+} // namespace
+
+namespace
+{
+// The manager over the real mix, read back through OpenAL's loopback device.
+TEST(AudioMix, MuteIsSilenceInTheMix)
+{
+    FMOD::System* system = nullptr;
+    FMOD_System_Create(&system);
+    system->setOutput(FMOD_OUTPUTTYPE_LOOPBACK);
+    if (system->init(8, FMOD_INIT_NORMAL, nullptr) != FMOD_OK)
+    {
+        system->release();
+        GTEST_SKIP() << "this OpenAL has no loopback device";
+    }
+    g_FMODSystem = system;
+    // The loudest sample of the next `seconds` of the mix, rendered in 10 ms blocks as a sound card takes it, after
+    // the first two blocks: the mixer ramps a volume change over a block so that it does not click.
+    const auto peak = [system](double seconds) {
+        const unsigned int block = static_cast<unsigned int>(system->getOutputRate() / 100);
+        std::vector<float> mix(block * 2);
+        float p = 0.0f;
+        for (int b = 0; b < 2 + static_cast<int>(seconds * 100); ++b)
+        {
+            system->mixLoopback(mix.data(), block);
+            for (float s : mix)
+                if (b >= 2)
+                    p = std::max(p, std::fabs(s));
+        }
+        return p;
+    };
+    {
+        AudioMgr audio;
+        audio.m_BGMVolume = audio.m_SFXVolume = 1.0f;
+        testing::internal::CaptureStdout();
+        audio.LoadSoundList(kFixtures + "AudioFileList.xml", kFixtures);
+        audio.AddSound("SFX_STEREO", "SFX", "stereo_tone.wav"); // a 0.5 sine
+        testing::internal::GetCapturedStdout();
+
+        audio.Play("SFX_STEREO", -1);
+        EXPECT_NEAR(peak(0.1), 0.25f, 0.02f) << "half of the recording at full group volume";
+        audio.MuteAll(true);
+        EXPECT_NEAR(peak(0.1), 0.0f, 1e-4f) << "muted";
+        audio.SetSFXVolume(1.0f);
+        audio.SetSoundVolume("SFX_STEREO", 1.0f);
+        EXPECT_NEAR(peak(0.1), 0.0f, 1e-4f) << "volume changes while muted";
+        audio.Stop("SFX_STEREO");
+        audio.Play("SFX_STEREO", 0);
+        EXPECT_NEAR(peak(0.1), 0.0f, 1e-4f) << "played while muted";
+        audio.MuteAll(false);
+        EXPECT_NEAR(peak(0.1), 0.5f, 0.02f) << "unmuted at the sound's own volume of 1";
     }
     ReleaseFMOD();
 }

@@ -3,5 +3,7 @@
 
 namespace ZENDAR
 {
-inline void RegisterObjectCreators() {}
+// "Environment", "Interactable", "Trigger", "Prop", "AI", "Baka" (which hands out the one Baka) and
+// "AIWaypoint". The Player and the Companion have no creator: they are single objects.
+void RegisterObjectCreators();
 } // namespace ZENDAR

@@ -1,0 +1,16 @@
+// The level-title table, indexed by the game-object manager's level index: the fifteen levels "1-1 ..." to
+// "4-3 ...", then "END_OF_LEVEL" and "TEST LEVEL".
+#pragma once
+
+#include <string>
+
+namespace ZENDAR
+{
+
+constexpr int kLevelNameCount = 17;
+extern const std::string LevelNames[kLevelNameCount];
+
+// The text before the first space: the level code that names a level's files.
+std::string LevelCode(const std::string& title);
+
+} // namespace ZENDAR

@@ -1,0 +1,261 @@
+#include "world/GameObjMgr.h"
+
+#include "editor/EditorBar.h"
+#include "editor/LevelEditor.h"
+#include "editor/TweakBarMgr.h"
+#include "engine/GameStateMgr.h"
+#include "engine/GLApi.h"
+#include "engine/Utilities.h"
+#include "engine/ShaderMgr.h"
+#include "flow/LevelNames.h"
+#include "flow/Trigger.h"
+#include "world/AI.h"
+#include "world/AIWaypoint.h"
+#include "world/Baka.h"
+#include "world/Companion.h"
+#include "world/Environment.h"
+#include "world/Interactable.h"
+#include "world/ObjectFactory.h"
+#include "world/Player.h"
+#include "world/Prop.h"
+
+#include <tinyxml2.h>
+
+#include <algorithm>
+#include <iostream>
+
+namespace ZENDAR
+{
+
+GameObjMgr& GameObjMgr::Instance()
+{
+    static GameObjMgr mgr;
+    return mgr;
+}
+
+GameObjMgr::~GameObjMgr()
+{
+    // The objects are not deleted at exit: the process ends with them.
+    FreeBackgrounds();
+}
+
+namespace
+{
+template <typename T>
+void UpdateAll(GameObjMgr::ObjectMap<T>& map, double* dt)
+{
+    for (auto& entry : map)
+        entry.second->Update(dt);
+}
+
+template <typename T>
+void DrawAll(GameObjMgr::ObjectMap<T>& map)
+{
+    for (auto& entry : map)
+        entry.second->Draw(false);
+}
+
+bool IsSingleObject(const GameObjInst* object)
+{
+    return object == &Player::Instance() || object == &Companion::Instance() || object == &Baka::Instance();
+}
+} // namespace
+
+void GameObjMgr::Update(float* dt)
+{
+    double step = *dt;
+    UpdateAll(m_EnvironmentMap, &step);
+    UpdateAll(m_InteractableMap, &step);
+    UpdateAll(m_TriggerMap, &step);
+    UpdateAll(m_PropMap, &step);
+    UpdateAll(m_AIMap, &step);
+    Baka::Instance().Update(&step);
+    UpdateAll(m_AIWaypointMap, &step);
+}
+
+void GameObjMgr::Draw()
+{
+    DrawAll(m_EnvironmentMap);
+    DrawAll(m_PropMap);
+    DrawAll(m_AIMap);
+    Baka::Instance().Draw(false);
+    if (LevelEditor::Instance().m_EditorMode)
+    {
+        DrawAll(m_TriggerMap);
+        DrawAll(m_AIWaypointMap);
+    }
+
+    // Every interactable twice: first an enlarged dark silhouette without depth writes, then the object itself
+    // over it, so a rim shows around it.
+    const ShaderMgr& shaders = ShaderMgr::Instance();
+    glUniform1i(shaders.m_SilhouetteShaderLoc, 1);
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUniform3f(shaders.m_SilhouetteColLoc, 0.0f, 0.0f, 0.0f);
+    glUniform1f(shaders.m_SilhouetteSizeLoc, 1.05f);
+    DrawAll(m_InteractableMap);
+
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glUniform1i(shaders.m_SilhouetteShaderLoc, 0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    DrawAll(m_InteractableMap);
+    glDisable(GL_DEPTH_TEST);
+}
+
+GameObjInst* GameObjMgr::CreateAndLoad(tinyxml2::XMLElement* element, const std::string& className)
+{
+    GameObjInst* object = ObjectFactory::Instance().Create(className);
+    if (object == nullptr)
+        return nullptr;
+
+    // A name that a listed object already holds would leave one of the two out of the maps while the class
+    // lists and registries take the newer one (a trigger registry even deletes the older). The newer object
+    // keeps the fresh name its creator drew instead, and the level keeps both.
+    const char* wanted = element->Attribute("GO_ID");
+    if (wanted != nullptr)
+    {
+        const auto taken = m_AllObjects.find(wanted);
+        if (taken != m_AllObjects.end() && taken->second != object)
+        {
+            std::string fresh = object->m_GoInstID;
+            for (int n = 1; fresh.empty() || m_AllObjects.count(fresh) != 0; ++n)
+                fresh = object->m_GoInstID + "_" + IntToString(n);
+            std::cout << "Layout line " << element->GetLineNum() << ": the name \"" << wanted
+                      << "\" is taken; this " << className << " loads as \"" << fresh << "\"." << std::endl;
+            element->SetAttribute("GO_ID", fresh.c_str());
+        }
+    }
+    object->LoadClassFromXML(element);
+    return object;
+}
+
+template <typename T>
+void GameObjMgr::CreateObject(ObjectMap<T>* map, tinyxml2::XMLElement* element, const std::string& className)
+{
+    GameObjInst* object = CreateAndLoad(element, className);
+    if (object == nullptr)
+        return;
+    if (map != nullptr)
+        map->emplace(object->m_GoInstID, static_cast<T*>(object));
+    m_AllObjects.emplace(object->m_GoInstID, object);
+    EditorBar::AddObjectButton(object);
+}
+
+template void GameObjMgr::CreateObject(ObjectMap<Environment>*, tinyxml2::XMLElement*, const std::string&);
+template void GameObjMgr::CreateObject(ObjectMap<Interactable>*, tinyxml2::XMLElement*, const std::string&);
+template void GameObjMgr::CreateObject(ObjectMap<Trigger>*, tinyxml2::XMLElement*, const std::string&);
+template void GameObjMgr::CreateObject(ObjectMap<Prop>*, tinyxml2::XMLElement*, const std::string&);
+template void GameObjMgr::CreateObject(ObjectMap<AI>*, tinyxml2::XMLElement*, const std::string&);
+template void GameObjMgr::CreateObject(ObjectMap<AIWaypoint>*, tinyxml2::XMLElement*, const std::string&);
+template void GameObjMgr::CreateObject(ObjectMap<GameObjInst>*, tinyxml2::XMLElement*, const std::string&);
+
+void GameObjMgr::AddObject(const std::string& className, GameObjInst* object)
+{
+    const std::string& name = object->m_GoInstID;
+    bool listed = true;
+    if (className == Environment::kClassName)
+    {
+        Environment* environment = static_cast<Environment*>(object);
+        environment->m_UpdateFn = &Environment::AutoUpdate;
+        m_EnvironmentMap[name] = environment;
+    }
+    else if (className == Interactable::kClassName)
+        m_InteractableMap[name] = static_cast<Interactable*>(object);
+    else if (className == Prop::kClassName)
+        m_PropMap[name] = static_cast<Prop*>(object);
+    else if (className == Trigger::kClassName)
+        m_TriggerMap[name] = static_cast<Trigger*>(object);
+    else if (className == AI::kClassName)
+        m_AIMap[name] = static_cast<AI*>(object);
+    else if (className == AIWaypoint::kClassName)
+        m_AIWaypointMap[name] = static_cast<AIWaypoint*>(object);
+    else
+        listed = false;
+    if (listed)
+        EditorBar::AddObjectButton(object);
+    m_AllObjects.emplace(name, object);
+}
+
+void GameObjMgr::DeleteObject(GameObjInst* object)
+{
+    TweakBarMgr::Instance().CloseObjectPanel(object);
+    EditorBar::RemoveObjectButton(object->m_GoInstID);
+    const auto it = std::find_if(m_AllObjects.begin(), m_AllObjects.end(),
+                                 [object](const auto& entry) { return entry.second == object; });
+    if (it != m_AllObjects.end())
+        m_AllObjects.erase(it);
+    object->Kill();
+    if (std::find(m_Ended.begin(), m_Ended.end(), object) == m_Ended.end())
+        m_Ended.push_back(object);
+}
+
+template <typename T>
+void GameObjMgr::DeleteMap(ObjectMap<T>& map)
+{
+    for (auto& entry : map)
+        DeleteObject(entry.second);
+    map.clear();
+}
+
+void GameObjMgr::DeleteAll()
+{
+    std::cout << "   ***   GameObjMgr::DeleteAll()   ***   " << std::endl;
+    EditorBar::RemoveObjectButton(Player::Instance().m_GoInstID);
+    EditorBar::RemoveObjectButton(Companion::Instance().m_GoInstID);
+    EditorBar::RemoveObjectButton(Baka::Instance().m_GoInstID);
+    FreeBackgrounds();
+    DeleteMap(m_EnvironmentMap);
+    DeleteMap(m_InteractableMap);
+    DeleteMap(m_TriggerMap);
+    DeleteMap(m_PropMap);
+    DeleteMap(m_AIMap);
+    DeleteObject(&Baka::Instance());
+    DeleteMap(m_AIWaypointMap);
+    m_AllObjects.clear();
+    DestroyEnded();
+}
+
+void GameObjMgr::DestroyEnded()
+{
+    // Killed objects would otherwise stay in the class lists and registries for the rest of the run, and every
+    // restart would add a level's worth. Their destructors take them out of every list that names them.
+    std::vector<GameObjInst*> ended;
+    ended.swap(m_Ended);
+    for (GameObjInst* object : ended)
+        if (!IsSingleObject(object))
+            delete object;
+}
+
+void GameObjMgr::SetLevel(const std::string& levelName)
+{
+    std::cout << "levelName: \"" << levelName << "\"" << std::endl;
+    if (levelName == "END_OF_LEVEL")
+    {
+        GameStateMgr::Instance().RequestState(GS_CREDITS);
+        m_PreviousLevel = m_CurrentLevel;
+        m_CurrentLevel = m_CurrentLevel + 1;
+        return;
+    }
+    const std::string code = LevelCode(levelName);
+    for (int i = 0; i < kLevelNameCount; ++i)
+    {
+        if (LevelCode(LevelNames[i]) == code)
+        {
+            m_PreviousLevel = m_CurrentLevel;
+            m_CurrentLevel = i;
+            return;
+        }
+    }
+    std::cout << "GameObjMgr::SetLevel: no level \"" << levelName << "\"; the level stays " << m_CurrentLevel
+              << "." << std::endl;
+}
+
+void GameObjMgr::LoadBackgrounds() {}
+
+void GameObjMgr::FreeBackgrounds() {}
+
+} // namespace ZENDAR

@@ -1,0 +1,100 @@
+// Holds the objects of the level being played: string-keyed maps by class, the level's backgrounds, the current
+// and previous level index, the overlay images the triggers show, and two flags of the level state. It updates
+// and draws them every frame, creates them from a level layout file and writes them back.
+//
+// The maps list the objects; the manager ends them at level end (DeleteAll kills every object and then destroys
+// those that the factory made; the Player, the Companion and the Baka are single objects and live on). Whoever
+// keeps a pointer to a level object past the level's end must drop it in the level's free step.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace tinyxml2
+{
+class XMLElement;
+}
+
+namespace ZENDAR
+{
+
+class AI;
+class AIWaypoint;
+class Background;
+class Environment;
+class GameObjInst;
+class Interactable;
+class Prop;
+class Trigger;
+
+class GameObjMgr
+{
+public:
+    template <typename T>
+    using ObjectMap = std::unordered_map<std::string, T*>;
+
+    static GameObjMgr& Instance();
+
+    // Every level object, triggers included (also in editor mode), with the frame time widened to double.
+    void Update(float* dt);
+    void Draw();
+
+    // The level's sky, chosen by the current level index.
+    void LoadBackgrounds();
+    void FreeBackgrounds();
+
+    // Reads a layout file into the maps. A missing or malformed file is reported and creates nothing.
+    void CreateAndInitGameObjects(const std::string& path);
+    // Writes the Player, the Companion, the Baka and every listed object. The file is written new beside the old
+    // one and renamed into place; false (reported) when it could not be, and the old file is then untouched.
+    bool SaveGameObjects(const std::string& path);
+
+    // Ends every object of the level and empties the maps and overlays.
+    void DeleteAll();
+    // Creates one object of the class from a layout element into `map` (none for the Baka) and m_AllObjects.
+    template <typename T>
+    void CreateObject(ObjectMap<T>* map, tinyxml2::XMLElement* element, const std::string& className);
+    // Lists an object made in the editor (create or paste).
+    void AddObject(const std::string& className, GameObjInst* object);
+    // Ends one object: its panel and editor button go, it leaves m_AllObjects and is killed. It stays in its class
+    // map (the callers erase it) and is destroyed with the level.
+    void DeleteObject(GameObjInst* object);
+
+    // Chooses the next level by name; "END_OF_LEVEL" leads to the credits.
+    void SetLevel(const std::string& levelName);
+
+    void setIsLevelLoaded(bool loaded) { m_IsLevelLoaded = loaded; }
+
+    int m_PreviousLevel = 0;
+    int m_CurrentLevel = 0;
+    std::vector<Background*> m_Backgrounds;
+    ObjectMap<Environment> m_EnvironmentMap;
+    ObjectMap<Interactable> m_InteractableMap;
+    ObjectMap<Trigger> m_TriggerMap;
+    ObjectMap<Prop> m_PropMap;
+    ObjectMap<AI> m_AIMap;
+    ObjectMap<AIWaypoint> m_AIWaypointMap;
+    ObjectMap<GameObjInst> m_AllObjects;
+    bool m_IsLevelLoaded = false;
+    bool m_IsLevelStarted = false;
+
+private:
+    GameObjMgr() = default;
+    ~GameObjMgr();
+    GameObjMgr(const GameObjMgr&) = delete;
+    GameObjMgr& operator=(const GameObjMgr&) = delete;
+
+    // The factory's object for the element, loaded, with a name no listed object holds; null when the class has
+    // no creator.
+    GameObjInst* CreateAndLoad(tinyxml2::XMLElement* element, const std::string& className);
+    template <typename T>
+    void DeleteMap(ObjectMap<T>& map);
+    // Destroys the objects ended in this level, except the single ones.
+    void DestroyEnded();
+
+    // Objects ended by DeleteObject, in order, waiting to be destroyed with the level.
+    std::vector<GameObjInst*> m_Ended;
+};
+
+} // namespace ZENDAR

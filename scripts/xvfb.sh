@@ -3,17 +3,20 @@
 # The screen is killed when the sourcing shell exits.
 
 start_xvfb() {
-  local n
-  for n in $(seq 90 140); do
-    [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ] || break
-  done
-  Xvfb ":${n}" -screen 0 1440x900x24 -nolisten tcp >/dev/null 2>&1 &
+  # Xvfb picks a free display number itself and writes it to fd 3 once it accepts connections. Choosing the number
+  # here instead let two scripts started at the same moment pick the same one: the second server failed, its script
+  # used the first one's, and lost its display when that script ended.
+  local numfile
+  numfile=$(mktemp)
+  Xvfb -displayfd 3 -noreset -screen 0 1440x900x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
   XVFB_PID=$!
-  export DISPLAY=":${n}"
   trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
-  local i
+  local i n=""
   for i in $(seq 1 100); do
-    if xdpyinfo >/dev/null 2>&1; then
+    n=$(tr -dc '0-9' <"$numfile")
+    if [ -n "$n" ]; then
+      rm -f "$numfile"
+      export DISPLAY=":${n}"
       return 0
     fi
     if ! kill -0 "$XVFB_PID" 2>/dev/null; then
@@ -21,6 +24,7 @@ start_xvfb() {
     fi
     sleep 0.1
   done
-  echo "Xvfb did not start on ${DISPLAY}" >&2
+  rm -f "$numfile"
+  echo "Xvfb did not start" >&2
   return 1
 }

@@ -1,27 +1,105 @@
-// Placeholder bodies: every call reports failure and changes nothing, so callers run their "panel refused" paths
-// until the panel layer is filled in.
+// The panel calls: the model keeps bars and rows, the view draws them and takes events.
 #include "TweakBar.h"
 
-int TwInit(TwGraphAPI, void*) { return 0; }
-int TwTerminate() { return 0; }
-int TwWindowSize(int, int) { return 0; }
-int TwDraw() { return 0; }
-TwBar* TwNewBar(const char*) { return nullptr; }
-int TwDeleteBar(TwBar*) { return 0; }
-int TwDefine(const char*) { return 0; }
-int TwAddVarRW(TwBar*, const char*, TwType, void*, const char*) { return 0; }
-int TwAddVarRO(TwBar*, const char*, TwType, const void*, const char*) { return 0; }
-int TwAddVarCB(TwBar*, const char*, TwType, TwSetVarCallback, TwGetVarCallback, void*, const char*) { return 0; }
-int TwAddButton(TwBar*, const char*, TwButtonCallback, void*, const char*) { return 0; }
-int TwAddSeparator(TwBar*, const char*, const char*) { return 0; }
-int TwRemoveVar(TwBar*, const char*) { return 0; }
-TwType TwDefineEnum(const char*, const TwEnumVal*, unsigned int) { return TW_TYPE_UNDEF; }
-TwType TwDefineEnumFromString(const char*, const char*) { return TW_TYPE_UNDEF; }
-void TwCopyStdStringToClientFunc(TwCopyStdStringToClient) {}
-void TwCopyStdStringToLibrary(std::string& destination, const std::string& source) { destination = source; }
-void TwCopyCDStringToLibrary(char**, const char*) {}
-int TwEventMouseButtonGLUT(int, int, int, int) { return 0; }
-int TwEventMouseMotionGLUT(int, int) { return 0; }
-int TwEventKeyboardGLUT(unsigned char, int, int) { return 0; }
-int TwEventSpecialGLUT(int, int, int) { return 0; }
-bool TwIsTextEditing() { return false; }
+#include "TweakBarModel.h"
+#include "TweakBarView.h"
+
+namespace
+{
+TweakBarModel& Model() { return TweakBarModel::Instance(); }
+}
+
+int TwInit(TwGraphAPI graphAPI, void*)
+{
+    if (graphAPI != TW_OPENGL && graphAPI != TW_OPENGL_CORE)
+        return 0;
+    return TweakBarView::Instance().Init() ? 1 : 0;
+}
+
+int TwTerminate()
+{
+    Model().DeleteAllBars();
+    TweakBarView::Instance().Shutdown();
+    return 1;
+}
+
+int TwWindowSize(int width, int height)
+{
+    if (width <= 0 || height <= 0 || !TweakBarView::Instance().IsReady())
+        return 0;
+    TweakBarView::Instance().SetWindowSize(width, height);
+    return 1;
+}
+
+int TwDraw() { return TweakBarView::Instance().Draw() ? 1 : 0; }
+
+TwBar* TwNewBar(const char* barName) { return Model().NewBar(barName); }
+int TwDeleteBar(TwBar* bar) { return Model().DeleteBar(bar) ? 1 : 0; }
+int TwDefine(const char* def) { return Model().Define(def) ? 1 : 0; }
+
+int TwAddVarRW(TwBar* bar, const char* name, TwType type, void* var, const char* def)
+{
+    if (!var)
+        return 0;
+    return Model().AddVariable(bar, name, type, var, false, nullptr, nullptr, nullptr, def) ? 1 : 0;
+}
+
+int TwAddVarRO(TwBar* bar, const char* name, TwType type, const void* var, const char* def)
+{
+    if (!var)
+        return 0;
+    // The address is only ever read: the model refuses every write to a read-only row.
+    return Model().AddVariable(bar, name, type, const_cast<void*>(var), true, nullptr, nullptr, nullptr, def) ? 1
+                                                                                                             : 0;
+}
+
+int TwAddVarCB(TwBar* bar, const char* name, TwType type, TwSetVarCallback setCallback, TwGetVarCallback getCallback,
+               void* clientData, const char* def)
+{
+    return Model().AddVariable(bar, name, type, nullptr, false, setCallback, getCallback, clientData, def) ? 1 : 0;
+}
+
+int TwAddButton(TwBar* bar, const char* name, TwButtonCallback callback, void* clientData, const char* def)
+{
+    return Model().AddButton(bar, name, callback, clientData, def) ? 1 : 0;
+}
+
+int TwAddSeparator(TwBar* bar, const char* name, const char* def) { return Model().AddSeparator(bar, name, def) ? 1 : 0; }
+int TwRemoveVar(TwBar* bar, const char* name) { return Model().RemoveRow(bar, name) ? 1 : 0; }
+
+TwType TwDefineEnum(const char* name, const TwEnumVal* enumValues, unsigned int nbValues)
+{
+    return Model().DefineEnum(name, enumValues, nbValues);
+}
+
+TwType TwDefineEnumFromString(const char* name, const char* enumString)
+{
+    return Model().DefineEnumFromString(name, enumString);
+}
+
+void TwCopyStdStringToClientFunc(TwCopyStdStringToClient copyStdStringFunc) { Model().SetStdStringCopier(copyStdStringFunc); }
+
+void TwCopyStdStringToLibrary(std::string& destination, const std::string& source)
+{
+    if (&destination != &source)
+        destination = source;
+}
+
+int TwEventMouseButtonGLUT(int glutButton, int glutState, int mouseX, int mouseY)
+{
+    return TweakBarView::Instance().OnMouseButton(glutButton, glutState, mouseX, mouseY) ? 1 : 0;
+}
+
+int TwEventMouseMotionGLUT(int mouseX, int mouseY) { return TweakBarView::Instance().OnMouseMotion(mouseX, mouseY) ? 1 : 0; }
+
+int TwEventKeyboardGLUT(unsigned char glutKey, int mouseX, int mouseY)
+{
+    return TweakBarView::Instance().OnKeyboard(glutKey, mouseX, mouseY) ? 1 : 0;
+}
+
+int TwEventSpecialGLUT(int glutKey, int mouseX, int mouseY)
+{
+    return TweakBarView::Instance().OnSpecial(glutKey, mouseX, mouseY) ? 1 : 0;
+}
+
+bool TwIsTextEditing() { return TweakBarView::Instance().IsTextEditing(); }

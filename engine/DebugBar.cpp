@@ -1,6 +1,7 @@
 #include "DebugBar.h"
 
 #include "engine/FrameLoop.h"
+#include "engine/InputState.h"
 
 namespace ZENDAR
 {
@@ -31,5 +32,12 @@ void AddInGameDataGroup(DebugBar& bar)
     TwAddVarRW(bar.m_Bar, "<2>  AABB:", TW_TYPE_BOOL8, &bar.m_ShowAABB, group);
     TwAddVarRW(bar.m_Bar, "<3>  BS:", TW_TYPE_BOOL8, &bar.m_ShowBS, group);
     TwAddVarRW(bar.m_Bar, "<4>  OBB:", TW_TYPE_BOOL8, &bar.m_ShowOBB, group);
+}
+
+void UpdateDebugBarDisplay(DebugBar& bar)
+{
+    const InputState& input = InputState::Instance();
+    if (!input.m_Keys[DEBUG_BAR_KEY] && input.m_PrevKeys[DEBUG_BAR_KEY])
+        bar.m_Display = !bar.m_Display;
 }
 } // namespace ZENDAR

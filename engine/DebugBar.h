@@ -28,4 +28,10 @@ void CreateDebugBar(DebugBar& bar);
 
 // The seven rows of the "In-game Data" group.
 void AddInGameDataGroup(DebugBar& bar);
+
+// The key that shows and hides the panels in a level: the backquote, left of 1, acting on its release.
+constexpr unsigned char DEBUG_BAR_KEY = '`';
+
+// Flips the display flag when the key was released this frame; run once per level frame.
+void UpdateDebugBarDisplay(DebugBar& bar);
 } // namespace ZENDAR

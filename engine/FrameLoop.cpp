@@ -111,6 +111,7 @@ void DisplayCallback()
 
     if (states.m_FrameState == GS_LEVEL)
     {
+        UpdateDebugBarDisplay(DebugBar::Instance());
         if (DebugBar::Instance().m_Display)
         {
             glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);

@@ -1,164 +1,68 @@
 #include "ModalDialog.h"
 
 #include "FileBrowser.h"
+#include "MessageBox.h"
 #include "TweakBarView.h"
 #include "engine/GLApi.h"
 
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <thread>
-
-extern char** environ;
 
 namespace PLATFORM
 {
 namespace
 {
-DialogResponder g_Responder;
+FileDialogResponder g_FileResponder;
 DialogFrameObserver g_Observer;
 void (*g_Restorer)() = nullptr;
 int g_OpenDialogs = 0;
 
 void NoDisplay() {}
 
-const char* Label(MessageBoxAnswer answer)
+// A button set of MessageBoxA: the buttons in order with their answers, the answer of Enter (the one that changes
+// nothing, as the box without a window has it) and of Esc or a box nobody answers.
+struct ButtonSet
 {
-    switch (answer)
+    std::vector<std::pair<const char*, int>> buttons;
+    int defaultAnswer;
+    int unanswered;
+};
+
+ButtonSet ButtonsFor(unsigned int type)
+{
+    switch (type & 0xF)
     {
-    case MessageBoxAnswer::Ok: return "OK";
-    case MessageBoxAnswer::Cancel: return "Cancel";
-    case MessageBoxAnswer::Yes: return "Yes";
-    default: return "No";
+    case MB_OKCANCEL: return {{{"OK", IDOK}, {"Cancel", IDCANCEL}}, IDOK, IDCANCEL};
+    case MB_YESNOCANCEL: return {{{"Yes", IDYES}, {"No", IDNO}, {"Cancel", IDCANCEL}}, IDCANCEL, IDCANCEL};
+    case MB_YESNO: return {{{"Yes", IDYES}, {"No", IDNO}}, IDNO, IDNO};
+    default: return {{{"OK", IDOK}}, IDOK, IDOK};
     }
-}
-
-std::vector<MessageBoxAnswer> ButtonsOf(MessageBoxButtons buttons)
-{
-    switch (buttons)
-    {
-    case MessageBoxButtons::Ok: return {MessageBoxAnswer::Ok};
-    case MessageBoxButtons::OkCancel: return {MessageBoxAnswer::Ok, MessageBoxAnswer::Cancel};
-    case MessageBoxButtons::YesNo: return {MessageBoxAnswer::Yes, MessageBoxAnswer::No};
-    default: return {MessageBoxAnswer::Yes, MessageBoxAnswer::No, MessageBoxAnswer::Cancel};
-    }
-}
-
-// What a box answers when nobody can press a button: never the button that acts.
-MessageBoxAnswer Unanswered(MessageBoxButtons buttons)
-{
-    if (buttons == MessageBoxButtons::Ok)
-        return MessageBoxAnswer::Ok;
-    if (buttons == MessageBoxButtons::YesNo)
-        return MessageBoxAnswer::No;
-    return MessageBoxAnswer::Cancel;
-}
-
-// The answer Esc gives.
-MessageBoxAnswer EscapeAnswer(MessageBoxButtons buttons) { return Unanswered(buttons); }
-
-// ---- before the window: standard error and xmessage -----------------------------------------------------------
-
-bool XmessageWanted()
-{
-    const char* display = std::getenv("DISPLAY");
-    const char* off = std::getenv("TOVALINE_NO_XMESSAGE");
-    return display && *display && !(off && *off);
-}
-
-// Runs xmessage with the text on its standard input (so no text is ever read as an option) and maps the button
-// it reports. No shell is involved: the arguments go to the program as they are.
-bool AskWithXmessage(const std::string& text, const std::string& caption, MessageBoxButtons buttons,
-                     MessageBoxAnswer& answer)
-{
-    const std::vector<MessageBoxAnswer> choices = ButtonsOf(buttons);
-    std::string buttonList;
-    for (size_t i = 0; i < choices.size(); ++i)
-        buttonList += (i ? "," : "") + std::string(Label(choices[i])) + ":" + std::to_string(101 + i);
-    const std::string defaultButton = Label(choices.front());
-    std::vector<std::string> args = {"xmessage", "-center",       "-title",  caption.empty() ? "Tovaline" : caption,
-                                     "-buttons", buttonList,      "-default", defaultButton,
-                                     "-timeout", "300",           "-file",    "-"};
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-
-    int input[2];
-    if (pipe(input) != 0)
-        return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-    posix_spawn_file_actions_addclose(&actions, input[1]);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, "xmessage", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(input[0]);
-    if (spawned != 0)
-    {
-        close(input[1]);
-        return false;
-    }
-    const char* data = text.data();
-    size_t left = text.size();
-    while (left > 0)
-    {
-        const ssize_t written = write(input[1], data, left);
-        if (written <= 0)
-            break;
-        data += written;
-        left -= static_cast<size_t>(written);
-    }
-    close(input[1]);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0)
-    {
-        if (errno != EINTR)
-            return false;
-    }
-    if (!WIFEXITED(status))
-        return false;
-    const int code = WEXITSTATUS(status) - 101;
-    if (code < 0 || code >= static_cast<int>(choices.size()))
-        answer = Unanswered(buttons);  // closed, timed out or failed to open
-    else
-        answer = choices[static_cast<size_t>(code)];
-    return true;
-}
-
-MessageBoxAnswer AskWithoutWindow(const std::string& text, const std::string& caption, MessageBoxButtons buttons)
-{
-    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-    std::fflush(stderr);
-    MessageBoxAnswer answer = Unanswered(buttons);
-    if (XmessageWanted())
-        AskWithXmessage(text, caption, buttons, answer);
-    return answer;
 }
 
 // ---- in the window --------------------------------------------------------------------------------------------
 
-bool WindowCanShowDialogs()
+enum class DialogPlace
+{
+    Window,
+    NoWindow,
+    Busy,  // asked from inside a panel frame, where no other frame can start
+};
+
+DialogPlace WhereDialogsShow()
 {
     if (glutGet(GLUT_INIT_STATE) == 0 || glutGetWindow() == 0)
-        return false;
+        return DialogPlace::NoWindow;
     TweakBarView& view = TweakBarView::Instance();
     if (view.InFrame())
     {
         std::fprintf(stderr, "A dialog was asked for while the panels were being drawn; it is answered Cancel.\n");
-        return false;
+        return DialogPlace::Busy;
     }
-    return view.Init();
+    return view.Init() ? DialogPlace::Window : DialogPlace::NoWindow;
 }
 
 // A copy of what the window showed last, drawn dimmed behind the dialog.
@@ -300,10 +204,10 @@ bool BeginDialogWindow(const std::string& caption, const char* id)
     return true;
 }
 
-MessageBoxAnswer AskInWindow(const std::string& text, const std::string& caption, MessageBoxButtons buttons)
+int AskInWindow(const std::string& text, const std::string& caption, unsigned int type)
 {
-    const std::vector<MessageBoxAnswer> choices = ButtonsOf(buttons);
-    MessageBoxAnswer answer = Unanswered(buttons);
+    const ButtonSet set = ButtonsFor(type);
+    int answer = set.unanswered;
     int frames = 0;
     RunModal([&]() {
         bool answered = false;
@@ -314,13 +218,13 @@ MessageBoxAnswer AskInWindow(const std::string& text, const std::string& caption
         ImGui::PopTextWrapPos();
         ImGui::Spacing();
         ImGui::Separator();
-        for (size_t i = 0; i < choices.size(); ++i)
+        for (size_t i = 0; i < set.buttons.size(); ++i)
         {
             if (i > 0)
                 ImGui::SameLine();
-            if (DialogButton(Label(choices[i]), drawn, 72.0f))
+            if (DialogButton(set.buttons[i].first, drawn, 72.0f))
             {
-                answer = choices[i];
+                answer = set.buttons[i].second;
                 answered = true;
             }
         }
@@ -328,9 +232,9 @@ MessageBoxAnswer AskInWindow(const std::string& text, const std::string& caption
         if (!answered && ++frames > 2)
         {
             if (KeyPressed(ImGuiKey_Enter))
-                answer = choices.front(), answered = true;
+                answer = set.defaultAnswer, answered = true;
             else if (KeyPressed(ImGuiKey_Escape))
-                answer = EscapeAnswer(buttons), answered = true;
+                answer = set.unanswered, answered = true;
         }
         ImGui::End();
         ReportButtons(drawn);
@@ -517,49 +421,44 @@ private:
 };
 }  // namespace
 
-MessageBoxAnswer ShowMessageBox(const std::string& text, const std::string& caption, MessageBoxButtons buttons)
+void InstallWindowMessageBoxes() { SetMessageBoxHandler(ShowWindowMessageBox); }
+
+int ShowWindowMessageBox(const char* text, const char* caption, unsigned int type)
 {
-    if (g_Responder)
-    {
-        DialogRequest request;
-        request.text = text;
-        request.caption = caption;
-        request.buttons = buttons;
-        return g_Responder(request).answer;
-    }
-    if (!WindowCanShowDialogs())
-        return AskWithoutWindow(text, caption, buttons);
-    return AskInWindow(text, caption, buttons);
+    const DialogPlace place = WhereDialogsShow();
+    if (place == DialogPlace::Busy)
+        return ButtonsFor(type).unanswered;
+    if (place == DialogPlace::NoWindow)
+        return ShowPreWindowMessageBox(text, caption, type);
+    return AskInWindow(text ? text : "", caption ? caption : "", type);
 }
 
 bool ShowFileDialog(const FileDialogOptions& options, std::string& path)
 {
-    if (g_Responder)
+    if (g_FileResponder)
     {
-        DialogRequest request;
-        request.fileDialog = true;
-        request.caption = options.title;
-        request.buttons = MessageBoxButtons::OkCancel;
-        request.file = options;
-        const DialogReply reply = g_Responder(request);
-        if (reply.answer != MessageBoxAnswer::Ok && reply.answer != MessageBoxAnswer::Yes)
+        std::string chosen;
+        if (!g_FileResponder(options, chosen))
             return false;
-        path = reply.path;
+        path = chosen;
         return true;
     }
-    if (!WindowCanShowDialogs())
-    {
+    const DialogPlace place = WhereDialogsShow();
+    if (place == DialogPlace::NoWindow)
         std::fprintf(stderr, "%s: no file can be chosen without the game window.\n", options.title.c_str());
+    if (place != DialogPlace::Window)
         return false;
-    }
     FileDialogState state(options);
     bool chosen = false;
-    RunModal([&]() { return state.Frame(chosen, path); });
+    std::string picked;
+    RunModal([&]() { return state.Frame(chosen, picked); });
+    if (chosen)
+        path = picked;
     return chosen;
 }
 
 bool IsModalDialogOpen() { return g_OpenDialogs > 0; }
 void SetDialogCallbackRestorer(void (*restore)()) { g_Restorer = restore; }
-void SetDialogResponder(DialogResponder responder) { g_Responder = std::move(responder); }
+void SetFileDialogResponder(FileDialogResponder responder) { g_FileResponder = std::move(responder); }
 void SetDialogFrameObserver(DialogFrameObserver observer) { g_Observer = std::move(observer); }
 }  // namespace PLATFORM

@@ -1,9 +1,9 @@
-// Message boxes, confirmations and the file dialog: the game asks, and has its answer when the call returns.
+// Message boxes, confirmations and the file dialog drawn in the game window: the game asks, and has its answer
+// when the call returns.
 //
-// Once the window exists a dialog is drawn in it, over a dimmed copy of the last frame, by a nested event loop
-// that draws nothing else; the game's frame does not run meanwhile. Before the window exists (or when the panel
-// layer cannot draw) the text goes to standard error and, when xmessage is installed and a display is there, to an
-// xmessage window, run without a shell; a box nobody can answer gets Cancel (OK when OK is its only button).
+// A dialog is drawn over a dimmed copy of the last frame by a nested event loop that draws nothing else; the game's
+// frame does not run meanwhile. The game asks for message boxes with MessageBoxA (platform/MessageBox.h): once the
+// panel layer is up it takes those calls, and falls back to the box without a window when it cannot draw.
 #pragma once
 
 #include "TweakBarView.h"
@@ -14,23 +14,12 @@
 
 namespace PLATFORM
 {
-enum class MessageBoxButtons
-{
-    Ok,
-    OkCancel,
-    YesNo,
-    YesNoCancel,
-};
+// Makes MessageBoxA draw its boxes in the game window from now on (the panel layer calls it once it is up).
+void InstallWindowMessageBoxes();
 
-enum class MessageBoxAnswer
-{
-    Ok,
-    Cancel,
-    Yes,
-    No,
-};
-
-MessageBoxAnswer ShowMessageBox(const std::string& text, const std::string& caption, MessageBoxButtons buttons);
+// A message box in the game window, with MessageBoxA's button sets and answers. Without a window that can show it,
+// the box without a window answers instead.
+int ShowWindowMessageBox(const char* text, const char* caption, unsigned int type);
 
 struct FileDialogFilter
 {
@@ -55,30 +44,17 @@ bool ShowFileDialog(const FileDialogOptions& options, std::string& path);
 bool IsModalDialogOpen();
 
 // GLUT cannot report which callbacks are installed, so the game hands over the function that installs its own:
-// while a dialog runs the window's callbacks are the dialog's, and this puts the game's back. Without it the
-// game's callbacks stay installed, and the panel helpers they call hand every event to the dialog.
+// while a dialog runs, the window's display and idle functions are the dialog's, and this puts the game's back.
+// Without it nothing is set aside; the input callbacks always stay, since the panel helpers they call hand every
+// event to the dialog.
 void SetDialogCallbackRestorer(void (*restore)());
 
-// For tests: a responder answers every dialog at once, without drawing (it gets the request, returns the reply).
-struct DialogRequest
-{
-    bool fileDialog = false;
-    std::string text;
-    std::string caption;
-    MessageBoxButtons buttons = MessageBoxButtons::Ok;
-    FileDialogOptions file;
-};
+// For tests: answers every file dialog at once, without drawing (true with a path, or false for Cancel). Message
+// boxes are answered the same way with SetMessageBoxHandler.
+using FileDialogResponder = std::function<bool(const FileDialogOptions& options, std::string& path)>;
+void SetFileDialogResponder(FileDialogResponder responder);
 
-struct DialogReply
-{
-    MessageBoxAnswer answer = MessageBoxAnswer::Cancel;
-    std::string path;  // a file dialog's choice when the answer is Ok
-};
-
-using DialogResponder = std::function<DialogReply(const DialogRequest&)>;
-void SetDialogResponder(DialogResponder responder);
-
-// For tests of the drawn dialog: called after every dialog frame with its buttons as they were drawn.
+// For tests of the drawn dialogs: called after every dialog frame with its buttons as they were drawn.
 struct DialogButtonView
 {
     std::string label;

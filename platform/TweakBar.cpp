@@ -1,6 +1,7 @@
 // The panel calls: the model keeps bars and rows, the view draws them and takes events.
 #include "TweakBar.h"
 
+#include "ModalDialog.h"
 #include "TweakBarModel.h"
 #include "TweakBarView.h"
 
@@ -13,7 +14,11 @@ int TwInit(TwGraphAPI graphAPI, void*)
 {
     if (graphAPI != TW_OPENGL && graphAPI != TW_OPENGL_CORE)
         return 0;
-    return TweakBarView::Instance().Init() ? 1 : 0;
+    if (!TweakBarView::Instance().Init())
+        return 0;
+    // From here on the window can show its own message boxes.
+    PLATFORM::InstallWindowMessageBoxes();
+    return 1;
 }
 
 int TwTerminate()
@@ -25,10 +30,10 @@ int TwTerminate()
 
 int TwWindowSize(int width, int height)
 {
-    if (width <= 0 || height <= 0 || !TweakBarView::Instance().IsReady())
+    if (width <= 0 || height <= 0)
         return 0;
     TweakBarView::Instance().SetWindowSize(width, height);
-    return 1;
+    return TweakBarView::Instance().IsReady() ? 1 : 0;
 }
 
 int TwDraw() { return TweakBarView::Instance().Draw() ? 1 : 0; }

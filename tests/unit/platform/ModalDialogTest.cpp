@@ -1,42 +1,53 @@
 #include <gtest/gtest.h>
 
+#include "platform/MessageBox.h"
 #include "platform/ModalDialog.h"
 
 #include <cstdlib>
+#include <string>
 
 using namespace PLATFORM;
 
 namespace
 {
+// No game window exists in the unit tests; the display is hidden too, so no xmessage window can wait for a click.
 class DialogTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { setenv("TOVALINE_NO_XMESSAGE", "1", 1); }
-    void TearDown() override { SetDialogResponder(nullptr); }
+    void SetUp() override
+    {
+        const char* display = std::getenv("DISPLAY");
+        m_Display = display ? display : "";
+        unsetenv("DISPLAY");
+    }
+    void TearDown() override
+    {
+        if (!m_Display.empty())
+            setenv("DISPLAY", m_Display.c_str(), 1);
+        SetFileDialogResponder(nullptr);
+    }
+    std::string m_Display;
 };
 }  // namespace
 
-// No window exists in the unit tests: the text goes to standard error and nobody answers, so no box may answer
-// with the button that acts.
-TEST_F(DialogTest, WithoutAWindowTheAnswerNeverActs)
+TEST_F(DialogTest, WithoutAWindowBoxesFallBackAndNeverAct)
 {
-    struct Case
+    const struct
     {
-        MessageBoxButtons buttons;
-        MessageBoxAnswer answer;
+        unsigned int type;
+        int answer;
+    } cases[] = {
+        {MB_OKCANCEL | MB_ICONINFORMATION, IDCANCEL},
+        {MB_YESNOCANCEL, IDCANCEL},
+        {MB_YESNO, IDNO},
+        {MB_OK, IDOK},
     };
-    const Case cases[] = {
-        {MessageBoxButtons::Ok, MessageBoxAnswer::Ok},
-        {MessageBoxButtons::OkCancel, MessageBoxAnswer::Cancel},
-        {MessageBoxButtons::YesNo, MessageBoxAnswer::No},
-        {MessageBoxButtons::YesNoCancel, MessageBoxAnswer::Cancel},
-    };
-    for (const Case& c : cases)
+    for (const auto& c : cases)
     {
         ::testing::internal::CaptureStderr();
-        EXPECT_EQ(ShowMessageBox("GLUTWindow:Init() - Error Detected!", "SYSTEM ERROR.", c.buttons), c.answer);
-        EXPECT_NE(::testing::internal::GetCapturedStderr().find("SYSTEM ERROR.: GLUTWindow:Init() - Error Detected!"),
-                  std::string::npos);
+        EXPECT_EQ(ShowWindowMessageBox("Confirm delete ALL element?", "Clear 'Container Waypt List' ?", c.type),
+                  c.answer);
+        EXPECT_NE(::testing::internal::GetCapturedStderr().find("Confirm delete ALL element?"), std::string::npos);
     }
     std::string path = "unchanged";
     ::testing::internal::CaptureStderr();
@@ -46,18 +57,14 @@ TEST_F(DialogTest, WithoutAWindowTheAnswerNeverActs)
     EXPECT_FALSE(IsModalDialogOpen());
 }
 
-TEST_F(DialogTest, AResponderAnswersInsteadOfTheUser)
+TEST_F(DialogTest, AResponderAnswersTheFileDialog)
 {
-    std::vector<DialogRequest> asked;
-    SetDialogResponder([&asked](const DialogRequest& request) {
-        asked.push_back(request);
-        DialogReply reply;
-        reply.answer = request.fileDialog ? MessageBoxAnswer::Ok : MessageBoxAnswer::Yes;
-        reply.path = "Resources/XML/Levels/level.xml";
-        return reply;
+    std::vector<FileDialogOptions> asked;
+    SetFileDialogResponder([&asked](const FileDialogOptions& options, std::string& path) {
+        asked.push_back(options);
+        path = "Resources/XML/Levels/level.xml";
+        return true;
     });
-    EXPECT_EQ(ShowMessageBox("Do you want to save?", "Confirm Save", MessageBoxButtons::YesNoCancel),
-              MessageBoxAnswer::Yes);
     FileDialogOptions options;
     options.save = true;
     options.title = "A File-Save Dialog";
@@ -65,13 +72,14 @@ TEST_F(DialogTest, AResponderAnswersInsteadOfTheUser)
     std::string path;
     EXPECT_TRUE(ShowFileDialog(options, path));
     EXPECT_EQ(path, "Resources/XML/Levels/level.xml");
-    ASSERT_EQ(asked.size(), 2u);
-    EXPECT_EQ(asked[0].caption, "Confirm Save");
-    EXPECT_EQ(asked[0].buttons, MessageBoxButtons::YesNoCancel);
-    EXPECT_TRUE(asked[1].fileDialog);
-    EXPECT_EQ(asked[1].file.fileName, "level.xml");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].fileName, "level.xml");
 
-    SetDialogResponder([](const DialogRequest&) { return DialogReply(); });  // Cancel
+    // Cancelled: the caller's path stays as it was.
+    SetFileDialogResponder([](const FileDialogOptions&, std::string& chosen) {
+        chosen = "not taken";
+        return false;
+    });
     path = "kept";
     EXPECT_FALSE(ShowFileDialog(options, path));
     EXPECT_EQ(path, "kept");

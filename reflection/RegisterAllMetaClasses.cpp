@@ -3,6 +3,7 @@
 #include "flow/DialogData.h"
 #include "flow/LevelData.h"
 #include "reflection/VectorMeta.h"
+#include "world/AbilityData.h"
 
 namespace ZENDAR
 {
@@ -15,12 +16,12 @@ void RegisterAllMetaClasses()
     RegisterVec3Meta();                        // 2  "vec3"
     RegisterVec4Meta();                        // 3  "struct glm::detail::tvec4<float,0>"
     // ZENDAR::PHYComponent::RegisterMeta();   // 4  "PHYComponent", "Physics"
-    // ZENDAR::Waypoint::RegisterMeta();       // 5  "Waypoint"
-    // ZENDAR::CommonAbilityData::RegisterMeta(); // 6  "CommonAbilityData"
-    // ZENDAR::ScaleData::RegisterMeta();      // 7  "ScaleData"
-    // ZENDAR::EtherealData::RegisterMeta();   // 8  "EtherealData"
-    // ZENDAR::MotionData::RegisterMeta();     // 9  "MotionData"
-    // ZENDAR::AbilityData::RegisterMeta();    // 10 "AbilityData"
+    ZENDAR::Waypoint::RegisterMeta();          // 5  "Waypoint"
+    ZENDAR::CommonAbilityData::RegisterMeta(); // 6  "CommonAbilityData"
+    ZENDAR::ScaleData::RegisterMeta();         // 7  "ScaleData"
+    ZENDAR::EtherealData::RegisterMeta();      // 8  "EtherealData"
+    ZENDAR::MotionData::RegisterMeta();        // 9  "MotionData"
+    ZENDAR::AbilityData::RegisterMeta();       // 10 "AbilityData"
     // ZENDAR::AABB::RegisterMeta();           // 11 "BV", "BS", "AABB", "Line", "Plane"
     // RegisterGameObjectMetaClasses();        // 12 "GameObjectClass" and the ten game-object classes
     // "ParticleSystemClass": ParticleSystem, its size and type id, no base, no hashes, no properties.

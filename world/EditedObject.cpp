@@ -1,0 +1,10 @@
+#include "world/EditedObject.h"
+
+namespace ZENDAR
+{
+bool EditedObjectPosition(glm::vec3& out)
+{
+    (void)out;
+    return false;
+}
+} // namespace ZENDAR

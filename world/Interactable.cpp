@@ -11,7 +11,6 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
-#include <bitset>
 #include <iostream>
 
 namespace ZENDAR
@@ -162,33 +161,15 @@ void Interactable::InitStates() {}
 bool Interactable::CycleAbility()
 {
     const uint32_t before = m_CurrentAbility;
-    if (m_ActiveAbilities == 0)
-    {
-        m_CurrentAbility = 0;
-        return before != 0;
-    }
-    // From any selection the walk halves down to 0 within 32 steps and then meets every ability bit within the
-    // next five (16, 8, 4, 2, 1). A set that holds only other bits (a damaged layout) would never end it, so it
-    // stops there and keeps the selection.
-    uint32_t c = m_CurrentAbility;
-    for (int step = 0; step < 38; ++step)
-    {
-        c /= 2;
-        if (c == 0)
-            c = Motion;
-        if ((c & m_ActiveAbilities) != 0)
-        {
-            m_CurrentAbility = c;
-            break;
-        }
-    }
-    SetAbilityTexture();
+    m_CurrentAbility = NextAbilityInCycle(m_ActiveAbilities, m_CurrentAbility);
+    if (m_ActiveAbilities != 0)
+        SetAbilityTexture();
     return m_CurrentAbility != before;
 }
 
 int Interactable::CountAbilities() const
 {
-    return static_cast<int>(std::bitset<32>(m_ActiveAbilities).count());
+    return CountAbilityBits(m_ActiveAbilities);
 }
 
 void Interactable::SetAbilityTexture()

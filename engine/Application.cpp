@@ -11,6 +11,7 @@
 #include "engine/MenuCursor.h"
 #include "engine/ModelMgr.h"
 #include "engine/OpenGLStartup.h"
+#include "engine/ParticleMgr.h"
 #include "engine/ShaderMgr.h"
 #include "engine/TextureMgr.h"
 #include "engine/UIRenderer.h"
@@ -188,6 +189,7 @@ void CloseCallback()
         g_MenuCursor = nullptr;
     }
     states.CallUnload();
+    ParticleMgr::ReleaseIfCreated();
     ReleaseFMOD();
     ModelMgr::Instance().ClearModels();
     glBindVertexArray(0);

@@ -1,12 +1,27 @@
 #include "reflection/RegisterAllMetaClasses.h"
 
+#include "engine/ParticleEffect.h"
+#include "engine/ParticleSystem.h"
 #include "flow/DialogData.h"
 #include "flow/LevelData.h"
+#include "reflection/MetaClass.h"
+#include "reflection/TypeID.h"
 #include "reflection/VectorMeta.h"
 #include "world/AbilityData.h"
 
 namespace ZENDAR
 {
+namespace
+{
+// ParticleSystem, its size and type id, no base, no hashes and no properties: the particle editor's panels find it
+// by type id.
+void RegisterParticleSystemMeta()
+{
+    static MetaClass record("ParticleSystemClass", sizeof(ParticleSystem), TypeID<ParticleSystem>, 0, 0, 0);
+    (void)record;
+}
+} // namespace
+
 // The order is fixed: a later record made under a key already taken replaces the earlier one, and the type ids
 // of records made here follow it. Each slot belongs to the subsystem that defines the class; a slot still
 // commented out is filled, in its place, when its class exists.
@@ -24,9 +39,8 @@ void RegisterAllMetaClasses()
     ZENDAR::AbilityData::RegisterMeta();       // 10 "AbilityData"
     // ZENDAR::AABB::RegisterMeta();           // 11 "BV", "BS", "AABB", "Line", "Plane"
     // RegisterGameObjectMetaClasses();        // 12 "GameObjectClass" and the ten game-object classes
-    // "ParticleSystemClass": ParticleSystem, its size and type id, no base, no hashes, no properties.
-    // RegisterParticleSystemMeta();           // 13 "ParticleSystemClass"
-    // GRAPHICS::ParticleEffect::RegisterMeta(); // 14 "ParticleEffectMeta"
+    RegisterParticleSystemMeta();              // 13 "ParticleSystemClass"
+    GRAPHICS::ParticleEffect::RegisterMeta();  // 14 "ParticleEffectMeta"
     ZENDAR::DialogData::RegisterMeta();        // 15 "DialogData"
     ZENDAR::LevelData::RegisterMeta();         // 16 "LevelData"
 }

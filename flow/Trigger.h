@@ -19,6 +19,8 @@ extern std::unordered_map<std::string, Trigger*> TriggerNameMap;
 class Trigger : public GameObjInst
 {
 public:
+    // The class's reflection record, made once at start-up.
+    static void RegisterMeta();
     static const std::string kClassName;
 
     static GameObjInst* Create();

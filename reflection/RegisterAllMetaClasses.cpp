@@ -8,6 +8,9 @@
 #include "reflection/TypeID.h"
 #include "reflection/VectorMeta.h"
 #include "world/AbilityData.h"
+#include "world/BV.h"
+#include "world/GameObjectMeta.h"
+#include "world/PHYComponent.h"
 
 namespace ZENDAR
 {
@@ -30,15 +33,15 @@ void RegisterAllMetaClasses()
     RegisterVec2Meta();                        // 1  "vec2"
     RegisterVec3Meta();                        // 2  "vec3"
     RegisterVec4Meta();                        // 3  "struct glm::detail::tvec4<float,0>"
-    // ZENDAR::PHYComponent::RegisterMeta();   // 4  "PHYComponent", "Physics"
+    ZENDAR::PHYComponent::RegisterMeta();      // 4  "PHYComponent", "Physics"
     ZENDAR::Waypoint::RegisterMeta();          // 5  "Waypoint"
     ZENDAR::CommonAbilityData::RegisterMeta(); // 6  "CommonAbilityData"
     ZENDAR::ScaleData::RegisterMeta();         // 7  "ScaleData"
     ZENDAR::EtherealData::RegisterMeta();      // 8  "EtherealData"
     ZENDAR::MotionData::RegisterMeta();        // 9  "MotionData"
     ZENDAR::AbilityData::RegisterMeta();       // 10 "AbilityData"
-    // ZENDAR::AABB::RegisterMeta();           // 11 "BV", "BS", "AABB", "Line", "Plane"
-    // RegisterGameObjectMetaClasses();        // 12 "GameObjectClass" and the ten game-object classes
+    ZENDAR::AABB::RegisterMeta();              // 11 "BV", "BS", "AABB", "Line", "Plane"
+    RegisterGameObjectMetaClasses();           // 12 "GameObjectClass" and the ten game-object classes
     RegisterParticleSystemMeta();              // 13 "ParticleSystemClass"
     GRAPHICS::ParticleEffect::RegisterMeta();  // 14 "ParticleEffectMeta"
     ZENDAR::DialogData::RegisterMeta();        // 15 "DialogData"

@@ -18,6 +18,8 @@ extern std::unordered_map<std::string, AI*> AIRegistry;
 class AI : public GameObjInst
 {
 public:
+    // The class's reflection record, made once at start-up.
+    static void RegisterMeta();
     static const std::string kClassName;
 
     static GameObjInst* Create();

@@ -17,6 +17,8 @@ extern std::unordered_map<std::string, AIWaypoint*> AIWaypointRegistry;
 class AIWaypoint : public GameObjInst
 {
 public:
+    // The class's reflection record, made once at start-up.
+    static void RegisterMeta();
     static const std::string kClassName;
 
     static GameObjInst* Create();

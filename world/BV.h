@@ -70,6 +70,9 @@ struct BS : BV
 
 struct AABB : BV
 {
+    // The reflection records of the geometric types: "BV", "BS", "AABB", "Line" and "Plane", in that order.
+    static void RegisterMeta();
+
     // The smallest axis-aligned box around the vertex positions.
     void FitToVertices(const std::vector<Vertex>& vertices);
 
@@ -109,6 +112,22 @@ struct OBB : BV
     glm::vec3 m_HalfExtents{0.0f};
     glm::vec3 m_Axes[3] = {glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(0.0f)};
     glm::vec3 m_WorldCenter{0.0f};
+};
+
+// A line as a point and a direction.
+struct Line
+{
+    glm::vec3 m_Point{0.0f};
+    glm::vec3 m_Vector{0.0f};
+};
+
+// The plane a x + b y + c z + d = 0.
+struct Plane
+{
+    float a = 0.0f;
+    float b = 0.0f;
+    float c = 0.0f;
+    float d = 0.0f;
 };
 
 // Steps of the oriented-box fit, shared with the tests.

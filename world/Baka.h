@@ -9,6 +9,8 @@ namespace ZENDAR
 class Baka : public AI
 {
 public:
+    // The class's reflection record, made once at start-up.
+    static void RegisterMeta();
     static const std::string kClassName;
 
     // The single Baka; also the factory's creator for "Baka", so creating one hands out this object.

@@ -9,6 +9,8 @@ namespace ZENDAR
 class Companion : public GameObjInst
 {
 public:
+    // The class's reflection record, made once at start-up.
+    static void RegisterMeta();
     static const std::string kClassName;
 
     static Companion& Instance();

@@ -44,6 +44,8 @@ extern std::vector<GameObjInst*> GameObjInstList;
 class GameObjInst
 {
 public:
+    // The class's reflection record, made once at start-up.
+    static void RegisterMeta();
     GameObjInst();
     GameObjInst(const GameObjInst&) = delete;
     GameObjInst& operator=(const GameObjInst&) = delete;

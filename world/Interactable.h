@@ -23,6 +23,8 @@ extern std::unordered_map<std::string, Interactable*> InteractableRegistry;
 class Interactable : public GameObjInst
 {
 public:
+    // The class's reflection record, made once at start-up.
+    static void RegisterMeta();
     static const std::string kClassName;
 
     static GameObjInst* Create();

@@ -42,9 +42,18 @@ struct FaceContact
 
 using ResponseFn = void (*)(GameObjInst* object, float dt);
 
+// The reflection base of a body: what the editor and the XML form show of it (position, velocity and the gravity
+// flag), reached through accessors on the body itself.
+class Physics
+{
+};
+
 class PHYComponent
 {
 public:
+    // The records "PHYComponent" and its base "Physics".
+    static void RegisterMeta();
+
     PHYComponent();
     // Copies are whole: the copy gets its own volume set, so either body can go without the other.
     PHYComponent(const PHYComponent& other);

@@ -12,6 +12,8 @@ namespace ZENDAR
 class Player : public GameObjInst, public IListener
 {
 public:
+    // The class's reflection record, made once at start-up.
+    static void RegisterMeta();
     static const std::string kClassName;
 
     static Player& Instance();

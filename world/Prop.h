@@ -20,6 +20,8 @@ extern std::unordered_map<std::string, Prop*> PropRegistry;
 class Prop : public GameObjInst
 {
 public:
+    // The class's reflection record, made once at start-up.
+    static void RegisterMeta();
     static const std::string kClassName;
 
     static GameObjInst* Create();

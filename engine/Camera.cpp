@@ -344,8 +344,3 @@ void Camera::SetOrtho(int width, int height)
     m_Ortho = glm::ortho(float(-w2), float(w2), float(-h2), float(h2));
 }
 } // namespace ZENDAR
-
-namespace ZENDAR
-{
-Camera::FootstepFn Camera::s_Footstep = nullptr;
-}

@@ -1,17 +1,16 @@
-// The game's input mode (mouse look, camera orbit, clip skipping) and the player's movement input.
+// The game's input mode: mouse look and drag orbit of the camera around the player, skipping camera clips, and
+// walking and jumping through the player's movement input.
 #pragma once
 
 #include "engine/InputResponseSet.h"
+#include "engine/PlayerMovementInput.h"
+
+#include <glm/glm.hpp>
+
+#include <memory>
 
 namespace ZENDAR
 {
-class PlayerMovementInput
-{
-public:
-    // Clears the movement key state.
-    void Reset() {}
-};
-
 class GameControls : public InputResponseSet
 {
 public:
@@ -21,20 +20,38 @@ public:
         return &controls;
     }
 
-    PlayerMovementInput* GetPlayerMovementInput() { return &m_PlayerMovementInput; }
+    // The one movement input, made on first use; the controls own it and free it once, at exit.
+    PlayerMovementInput* GetPlayerMovementInput();
 
-    void OnPassiveMouseMove(int, int) override {}
+    void OnPassiveMouseMove(int x, int y) override;
     void OnMouseWheel(int, int, int, int) override {}
     void OnMouseButton(int, int, int, int) override {}
-    void OnMouseDrag(int, int) override {}
-    void HandleKeys() override {}
+    void OnMouseDrag(int x, int y) override;
+    void HandleKeys() override;
     void OnSpecialKey(int, int, int) override {}
     void Leave() override {}
     void Enter() override {}
     void RequestApply() override {}
     void Update(float) override {}
 
+    // The camera's target follows the player: above it, and ahead of it away from the camera.
+    void UpdateFollowCamera();
+    // Turns the camera around the player to look at the point.
+    void LookAtPoint(const glm::vec3& point);
+    // Turns the target angles by the pointer's distance from the window centre and puts the pointer back there.
+    void MouseLook(float sensitivity, int x, int y);
+
+    // Puts the pointer back at the window centre (GLUT's warp; replaceable where no window exists).
+    using WarpFn = void (*)(int x, int y);
+    static WarpFn s_WarpPointer;
+
+    float m_FollowAhead = 0.0f;
+    float m_FollowHeight = 0.7f;
+    float m_MouseSensitivity = 0.1f;
+
 private:
-    PlayerMovementInput m_PlayerMovementInput;
+    // The window centre in pixels; false when (x, y) is already there.
+    static bool AwayFromCentre(int x, int y, int& cx, int& cy);
+    std::unique_ptr<PlayerMovementInput> m_PlayerMovementInput;
 };
 } // namespace ZENDAR

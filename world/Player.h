@@ -29,10 +29,21 @@ public:
     using GameObjInst::OnNotify;
     void OnNotify(INotification* notification) override;
 
+    // Walking and jumping as the game controls and the camera's bob call them; the movement itself comes with the
+    // player's physics.
+    void Move() {}
+    void Jump(float) {}
+    void PlayFootstep() {}
+    // Airborne or landed.
+    void SetIsJumping(bool airborne) { m_IsJumping = airborne; }
+
     uint32_t m_ActiveAbilities = 0;
     uint32_t m_SavedAbilities = 0;
     glm::vec3 m_StartPosition{0.0f};
     bool m_IsJumping = false;
+    bool m_IsSlowed = false; // walking backward: 0.8 of the speed
+    glm::vec3 m_ForwardInput{0.0f};
+    glm::vec3 m_StrafeInput{0.0f};
 
 private:
     Player();

@@ -45,6 +45,7 @@ TEST(ModelMgr, PrimitivesLoadWithFittedVolumesAndOutlineMeshes)
     fixture::InSourceDir here;
     ASSERT_TRUE(here.Ok());
     ModelMgr& models = ModelMgr::Instance();
+    models.ClearModels(); // a fresh start, whatever other tests loaded
     testing::internal::CaptureStdout();
     ASSERT_TRUE(models.LoadModels("Resources\\Config\\ModelFileList_Primitives.txt"));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Models loaded successfully.\n");

@@ -1,0 +1,151 @@
+#include "engine/GameControls.h"
+
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/DebugBar.h"
+#include "engine/GLApi.h"
+#include "engine/GLUTWindow.h"
+#include "engine/GameStateMgr.h"
+#include "engine/InputState.h"
+#include "flow/ClipPlayer.h"
+#include "world/Player.h"
+
+#include <cmath>
+
+namespace ZENDAR
+{
+namespace
+{
+void GlutWarp(int x, int y)
+{
+    glutWarpPointer(x, y);
+}
+
+bool Held(unsigned char key)
+{
+    const InputState& input = InputState::Instance();
+    return input.m_Keys[key] && input.m_PrevKeys[key];
+}
+
+bool Pressed(unsigned char key)
+{
+    const InputState& input = InputState::Instance();
+    return input.m_Keys[key] && !input.m_PrevKeys[key];
+}
+
+bool InLevel()
+{
+    return GameStateMgr::Instance().m_FrameState == 5;
+}
+} // namespace
+
+GameControls::WarpFn GameControls::s_WarpPointer = GlutWarp;
+
+PlayerMovementInput* GameControls::GetPlayerMovementInput()
+{
+    if (!m_PlayerMovementInput)
+        m_PlayerMovementInput = std::make_unique<PlayerMovementInput>();
+    return m_PlayerMovementInput.get();
+}
+
+bool GameControls::AwayFromCentre(int x, int y, int& cx, int& cy)
+{
+    const GLUTWindow& window = GLUTWindow::Instance();
+    cx = static_cast<int>(window.m_WinWidth * 0.5);
+    cy = static_cast<int>(window.m_WinHeight * 0.5);
+    return x != cx || y != cy;
+}
+
+void GameControls::OnPassiveMouseMove(int x, int y)
+{
+    if (Application::Instance().m_IsPaused)
+        return;
+    if (!ClipPlayer::Instance().IsPlaying() && InLevel())
+    {
+        GetPlayerMovementInput();
+        MouseLook(m_MouseSensitivity, x, y);
+    }
+}
+
+void GameControls::MouseLook(float sensitivity, int x, int y)
+{
+    int cx = 0, cy = 0;
+    if (Held('p') || !AwayFromCentre(x, y, cx, cy))
+        return;
+    s_WarpPointer(cx, cy);
+    Camera& camera = Camera::Instance();
+    camera.m_TargetAlpha -= (x - cx) * 0.01f * sensitivity;
+    camera.m_TargetBeta += (y - cy) * 0.01f * sensitivity;
+    camera.m_AlphaRate = std::fabs(camera.alpha - camera.m_TargetAlpha) / 0.035f;
+    camera.m_BetaRate = std::fabs(camera.beta - camera.m_TargetBeta) / 0.035f;
+    camera.UpdateView();
+}
+
+void GameControls::OnMouseDrag(int x, int y)
+{
+    int cx = 0, cy = 0;
+    if (Application::Instance().m_IsPaused || ClipPlayer::Instance().IsPlaying() || !InLevel() || Held('p') ||
+        !AwayFromCentre(x, y, cx, cy))
+        return;
+    s_WarpPointer(cx, cy);
+    Camera& camera = Camera::Instance();
+    if (DebugBar::Instance().m_Display)
+        camera.OrbitScaled(x - cx, y - cy, m_MouseSensitivity);
+    else
+        camera.OrbitSmooth(x - cx, y - cy, m_MouseSensitivity);
+}
+
+void GameControls::HandleKeys()
+{
+    ClipPlayer& clips = ClipPlayer::Instance();
+    if (Pressed(' ') && clips.IsPlaying())
+        clips.Stop();
+    if (Application::Instance().m_IsPaused || clips.IsPlaying())
+        return;
+    Player& player = Player::Instance();
+    if (!player.m_IsJumping)
+        GetPlayerMovementInput()->Update();
+    player.Move();
+}
+
+void GameControls::UpdateFollowCamera()
+{
+    if (Application::Instance().m_IsPaused || ClipPlayer::Instance().IsPlaying())
+        return;
+    Player& player = Player::Instance();
+    if (!player.m_PHYComponent)
+        return;
+    Camera& camera = Camera::Instance();
+    const glm::vec3 p = player.m_PHYComponent->m_Position;
+    const glm::vec3 toPlayer = p - camera.m_Eye;
+    const float distance = glm::length(toPlayer);
+    // With the eye on the player there is no "away from the camera": the target only rises above the player.
+    const glm::vec3 d = distance > 1e-6f ? toPlayer / distance : glm::vec3(0.0f);
+    const glm::vec3 target = p + m_FollowHeight * camera.m_Up + m_FollowAhead * glm::vec3(d.x, 0.0f, d.z);
+    if (!std::isfinite(target.x) || !std::isfinite(target.y) || !std::isfinite(target.z))
+        return;
+    camera.m_Target = target;
+    camera.UpdateView();
+}
+
+void GameControls::LookAtPoint(const glm::vec3& point)
+{
+    Player& player = Player::Instance();
+    if (!player.m_PHYComponent)
+        return;
+    Camera& camera = Camera::Instance();
+    const glm::vec3 p = player.m_PHYComponent->m_Position;
+    const glm::vec3 toPoint = point - p;
+    const float distance = glm::length(toPoint);
+    // A point on the player gives no direction to look in; the camera keeps its angles.
+    if (!(distance > 1e-6f) || !std::isfinite(distance))
+        return;
+    const glm::vec3 d = toPoint / distance;
+    const float pitch = std::asin(glm::clamp(-d.y, -1.0f, 1.0f));
+    const float yaw = std::atan2(-d.x, -d.z);
+    camera.alpha = camera.m_TargetAlpha = yaw;
+    camera.beta = camera.m_TargetBeta = pitch;
+    camera.m_Target = p;
+    camera.UpdateView();
+}
+} // namespace ZENDAR

@@ -1,0 +1,47 @@
+// The sky of a level: a large cube drawn first in every level frame, textured with a cube map of six images. The
+// skybox list names the six images of each sky by an identifier ("LEVEL_DAY", "LEVEL_NIGHT", "LEVEL_BLACK").
+#pragma once
+
+#include "engine/GLApi.h"
+
+#include <glm/glm.hpp>
+
+#include <array>
+#include <string>
+#include <unordered_map>
+
+namespace ZENDAR
+{
+class Model;
+struct ShaderProgram;
+
+// Sky identifier to face list (six image paths separated by single spaces: +X, -X, +Y, -Y, +Z, -Z).
+std::unordered_map<std::string, std::string>& GetSkyboxMap();
+// The face list of a sky, empty when the list did not name it.
+std::string GetSkyboxFaces(const std::string& identifier);
+// Reads the list into the map; an identifier already there keeps its first face list.
+void LoadSkyboxFileList(const std::string& path);
+// Exactly six names; a list of fewer repeats its last name for the remaining faces.
+std::array<std::string, 6> SplitFaceList(const std::string& faceList);
+
+class Skybox
+{
+public:
+    // Makes the cube texture from the six images. A face that cannot be read is reported and drawn dark grey.
+    void LoadCubeMap(const std::string& faceList);
+    // The skybox program (key 1), its uniforms, "MODEL_CUBE" and the cube's placement.
+    void Init();
+    // Draws the cube behind everything drawn after it; the cull mode, depth function and depth test are left as
+    // they were found (the depth test on).
+    void Draw() const;
+    void Release();
+
+    ShaderProgram* m_Program = nullptr;
+    GLint m_ModelMatLoc = -1;
+    GLint m_ViewMatLoc = -1;
+    GLint m_ProjMatLoc = -1;
+    GLuint m_CubeTexture = 0;
+    Model* m_CubeModel = nullptr;
+    glm::mat4 m_ModelMatrix{1.0f};
+};
+} // namespace ZENDAR

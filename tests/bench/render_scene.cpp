@@ -1,0 +1,185 @@
+// One frame of a lit, textured scene of 500 objects in front of the sky at 1440 x 900, against an empty frame (clear
+// and swap) in the same run; and the loading of the primitive model list. Needs a display (Xvfb will do); run from
+// anywhere, the game's Resources are found through the source tree.
+#include <benchmark/benchmark.h>
+
+#include "engine/Camera.h"
+#include "engine/GFXComponent.h"
+#include "engine/GLApi.h"
+#include "engine/LightMgr.h"
+#include "engine/ModelMgr.h"
+#include "engine/ShaderMgr.h"
+#include "engine/Skybox.h"
+#include "engine/TextureMgr.h"
+#include "engine/Transform.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <vector>
+
+using namespace ZENDAR;
+
+namespace
+{
+constexpr int kWidth = 1440;
+constexpr int kHeight = 900;
+
+struct Scene
+{
+    Skybox sky;
+    std::vector<GFXComponent> objects;
+    std::vector<glm::mat4> matrices;
+};
+
+Scene& GetScene()
+{
+    static Scene scene;
+    return scene;
+}
+
+// Sends standard output to /dev/null while it lives: the loaders' progress lines would bury the figures.
+class QuietStdout
+{
+public:
+    QuietStdout()
+    {
+        std::fflush(stdout);
+        m_Saved = dup(STDOUT_FILENO);
+        m_Sink = std::fopen("/dev/null", "w");
+        if (m_Sink)
+            dup2(fileno(m_Sink), STDOUT_FILENO);
+    }
+    ~QuietStdout()
+    {
+        std::fflush(stdout);
+        dup2(m_Saved, STDOUT_FILENO);
+        close(m_Saved);
+        if (m_Sink)
+            std::fclose(m_Sink);
+    }
+    QuietStdout(const QuietStdout&) = delete;
+    QuietStdout& operator=(const QuietStdout&) = delete;
+
+private:
+    int m_Saved = -1;
+    std::FILE* m_Sink = nullptr;
+};
+
+void FinishFrame()
+{
+    glutSwapBuffers();
+    glFinish();
+}
+
+void BM_EmptyFrame(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        FinishFrame();
+    }
+}
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_LitScene500Objects(benchmark::State& state)
+{
+    Scene& scene = GetScene();
+    Camera& camera = Camera::Instance();
+    for (auto _ : state)
+    {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        scene.sky.Draw();
+        ShaderMgr::Instance().UseMainProgram();
+        for (size_t i = 0; i < scene.objects.size(); ++i)
+            scene.objects[i].Draw(scene.matrices[i], 1.0f, false);
+        LightMgr::Instance().Update(camera.m_Target);
+        FinishFrame();
+    }
+}
+BENCHMARK(BM_LitScene500Objects)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_LoadPrimitiveModelList(benchmark::State& state)
+{
+    ModelMgr& models = ModelMgr::Instance();
+    size_t count = 0;
+    QuietStdout quiet;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        models.ClearModels();
+        state.ResumeTiming();
+        models.LoadModels("Resources\\Config\\ModelFileList_Primitives.txt");
+        count = models.GetModels().size();
+    }
+    // Time per model = the time of one iteration divided by this.
+    state.counters["models"] = double(count);
+}
+BENCHMARK(BM_LoadPrimitiveModelList)->Unit(benchmark::kMillisecond);
+
+bool SetUpScene()
+{
+    if (chdir(TOVALINE_SOURCE_DIR) != 0)
+        return false;
+    ShaderMgr::Instance().LoadShaders("Resources\\Config\\ShaderFileList.txt");
+    ShaderMgr::Instance().InitMainUniforms();
+    TextureMgr& textures = TextureMgr::Instance();
+    textures.LoadTextureList("Resources\\Config\\StartupTextureFileList.txt");
+    textures.setDemandList("Resources\\Config\\TextureDemandList.txt");
+    ModelMgr::Instance().LoadModels("Resources\\Config\\ModelFileList_Primitives.txt");
+    LoadSkyboxFileList("Resources\\Config\\SkyboxFileList.txt");
+    LightMgr::Instance().LoadLightsFromFile("Resources\\XML\\Lights\\SampleLights.xml");
+
+    Camera& camera = Camera::Instance();
+    camera.Reset();
+    camera.m_Radius = 30.0f;
+    camera.beta = camera.m_TargetBeta = 0.5f;
+    camera.UpdateView();
+    camera.SetPerspective(kWidth, kHeight);
+
+    Scene& scene = GetScene();
+    scene.sky.LoadCubeMap(GetSkyboxFaces("LEVEL_DAY"));
+    scene.sky.Init();
+    // 500 objects on a 25 x 20 grid, cubes and balls, white and checkered.
+    scene.objects.resize(500);
+    scene.matrices.resize(500);
+    for (int i = 0; i < 500; ++i)
+    {
+        scene.objects[size_t(i)].SetModelAndTexture(i % 2 ? "MODEL_BALL" : "MODEL_CUBE",
+                                                    i % 3 ? "TEX_CHECKER" : "TEX_WHITE");
+        BuildModelMatrix(scene.matrices[size_t(i)], glm::vec3((i % 25) * 1.6f - 20.0f, 0.0f, (i / 25) * 1.6f - 16.0f),
+                         glm::vec3(0.0f, float(i * 7 % 360), 0.0f), glm::vec3(1.0f));
+    }
+    glViewport(0, 0, kWidth, kHeight);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    return ShaderMgr::Instance().MainProgramName() != 0;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    glutInit(&argc, argv);
+    glutInitContextVersion(3, 3);
+    glutInitContextProfile(GLUT_COMPATIBILITY_PROFILE);
+    glutInitDisplayMode(GLUT_RGBA | GLUT_DEPTH | GLUT_DOUBLE);
+    glutInitWindowSize(kWidth, kHeight);
+    glutCreateWindow("Tovaline render benchmark");
+    GLLoader::LoadGLFunctions();
+    bool ready = false;
+    {
+        QuietStdout quiet;
+        ready = SetUpScene();
+    }
+    if (!ready)
+    {
+        std::fprintf(stderr, "the scene could not be set up\n");
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

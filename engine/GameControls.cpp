@@ -21,18 +21,6 @@ void GlutWarp(int x, int y)
     glutWarpPointer(x, y);
 }
 
-bool Held(unsigned char key)
-{
-    const InputState& input = InputState::Instance();
-    return input.m_Keys[key] && input.m_PrevKeys[key];
-}
-
-bool Pressed(unsigned char key)
-{
-    const InputState& input = InputState::Instance();
-    return input.m_Keys[key] && !input.m_PrevKeys[key];
-}
-
 bool InLevel()
 {
     return GameStateMgr::Instance().m_FrameState == 5;
@@ -40,6 +28,12 @@ bool InLevel()
 } // namespace
 
 GameControls::WarpFn GameControls::s_WarpPointer = GlutWarp;
+
+// The game's mode is current from before main to the end of the run.
+const bool g_GameControlsInstalled = [] {
+    g_CurrentInputResponseSet = GameControls::GetInstance();
+    return true;
+}();
 
 PlayerMovementInput* GameControls::GetPlayerMovementInput()
 {
@@ -70,7 +64,7 @@ void GameControls::OnPassiveMouseMove(int x, int y)
 void GameControls::MouseLook(float sensitivity, int x, int y)
 {
     int cx = 0, cy = 0;
-    if (Held('p') || !AwayFromCentre(x, y, cx, cy))
+    if (InputState::Instance().IsKeyHeld('p') || !AwayFromCentre(x, y, cx, cy))
         return;
     s_WarpPointer(cx, cy);
     Camera& camera = Camera::Instance();
@@ -84,7 +78,7 @@ void GameControls::MouseLook(float sensitivity, int x, int y)
 void GameControls::OnMouseDrag(int x, int y)
 {
     int cx = 0, cy = 0;
-    if (Application::Instance().m_IsPaused || ClipPlayer::Instance().IsPlaying() || !InLevel() || Held('p') ||
+    if (Application::Instance().m_IsPaused || ClipPlayer::Instance().IsPlaying() || !InLevel() || InputState::Instance().IsKeyHeld('p') ||
         !AwayFromCentre(x, y, cx, cy))
         return;
     s_WarpPointer(cx, cy);
@@ -98,7 +92,7 @@ void GameControls::OnMouseDrag(int x, int y)
 void GameControls::HandleKeys()
 {
     ClipPlayer& clips = ClipPlayer::Instance();
-    if (Pressed(' ') && clips.IsPlaying())
+    if (InputState::Instance().IsKeyPressed(' ') && clips.IsPlaying())
         clips.Stop();
     if (Application::Instance().m_IsPaused || clips.IsPlaying())
         return;

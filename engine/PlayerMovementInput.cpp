@@ -17,9 +17,7 @@ struct KeyEdges
 KeyEdges Edges(unsigned char key)
 {
     const InputState& input = InputState::Instance();
-    const bool now = input.m_Keys[key];
-    const bool before = input.m_PrevKeys[key];
-    return {now && !before, now && before, !now && before};
+    return {input.IsKeyPressed(key), input.IsKeyHeld(key), input.IsKeyReleased(key)};
 }
 
 // normalize() of a zero vector is not a number; a direction that cannot be had is no direction.

@@ -3,20 +3,12 @@
 // anywhere, the game's Resources are found through the source tree.
 #include <benchmark/benchmark.h>
 
-#include "engine/Camera.h"
-#include "engine/GFXComponent.h"
 #include "engine/GLApi.h"
-#include "engine/LightMgr.h"
-#include "engine/ModelMgr.h"
-#include "engine/ShaderMgr.h"
-#include "engine/Skybox.h"
-#include "engine/TextureMgr.h"
-#include "engine/Transform.h"
+#include "support/DemoScene.h"
 
 #include <unistd.h>
 
 #include <cstdio>
-#include <vector>
 
 using namespace ZENDAR;
 
@@ -25,16 +17,9 @@ namespace
 constexpr int kWidth = 1440;
 constexpr int kHeight = 900;
 
-struct Scene
+fixture::DemoScene& GetScene()
 {
-    Skybox sky;
-    std::vector<GFXComponent> objects;
-    std::vector<glm::mat4> matrices;
-};
-
-Scene& GetScene()
-{
-    static Scene scene;
+    static fixture::DemoScene scene;
     return scene;
 }
 
@@ -84,16 +69,10 @@ BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_LitScene500Objects(benchmark::State& state)
 {
-    Scene& scene = GetScene();
-    Camera& camera = Camera::Instance();
+    fixture::DemoScene& scene = GetScene();
     for (auto _ : state)
     {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        scene.sky.Draw();
-        ShaderMgr::Instance().UseMainProgram();
-        for (size_t i = 0; i < scene.objects.size(); ++i)
-            scene.objects[i].Draw(scene.matrices[i], 1.0f, false);
-        LightMgr::Instance().Update(camera.m_Target);
+        scene.Draw();
         FinishFrame();
     }
 }
@@ -121,41 +100,18 @@ bool SetUpScene()
 {
     if (chdir(TOVALINE_SOURCE_DIR) != 0)
         return false;
-    ShaderMgr::Instance().LoadShaders("Resources\\Config\\ShaderFileList.txt");
-    ShaderMgr::Instance().InitMainUniforms();
-    TextureMgr& textures = TextureMgr::Instance();
-    textures.LoadTextureList("Resources\\Config\\StartupTextureFileList.txt");
-    textures.setDemandList("Resources\\Config\\TextureDemandList.txt");
-    ModelMgr::Instance().LoadModels("Resources\\Config\\ModelFileList_Primitives.txt");
-    LoadSkyboxFileList("Resources\\Config\\SkyboxFileList.txt");
-    LightMgr::Instance().LoadLightsFromFile("Resources\\XML\\Lights\\SampleLights.xml");
-
+    fixture::DemoScene& scene = GetScene();
+    if (!scene.Load(kWidth, kHeight, 30.0f))
+        return false;
     Camera& camera = Camera::Instance();
-    camera.Reset();
-    camera.m_Radius = 30.0f;
-    camera.beta = camera.m_TargetBeta = 0.5f;
+    camera.beta = camera.m_TargetBeta = 0.5f; // looking down on the grid
     camera.UpdateView();
-    camera.SetPerspective(kWidth, kHeight);
-
-    Scene& scene = GetScene();
-    scene.sky.LoadCubeMap(GetSkyboxFaces("LEVEL_DAY"));
-    scene.sky.Init();
     // 500 objects on a 25 x 20 grid, cubes and balls, white and checkered.
-    scene.objects.resize(500);
-    scene.matrices.resize(500);
     for (int i = 0; i < 500; ++i)
-    {
-        scene.objects[size_t(i)].SetModelAndTexture(i % 2 ? "MODEL_BALL" : "MODEL_CUBE",
-                                                    i % 3 ? "TEX_CHECKER" : "TEX_WHITE");
-        BuildModelMatrix(scene.matrices[size_t(i)], glm::vec3((i % 25) * 1.6f - 20.0f, 0.0f, (i / 25) * 1.6f - 16.0f),
-                         glm::vec3(0.0f, float(i * 7 % 360), 0.0f), glm::vec3(1.0f));
-    }
-    glViewport(0, 0, kWidth, kHeight);
-    glEnable(GL_CULL_FACE);
-    glEnable(GL_DEPTH_TEST);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    return ShaderMgr::Instance().MainProgramName() != 0;
+        scene.Add(i % 2 ? "MODEL_BALL" : "MODEL_CUBE", i % 3 ? "TEX_CHECKER" : "TEX_WHITE",
+                  glm::vec3((i % 25) * 1.6f - 20.0f, 0.0f, (i / 25) * 1.6f - 16.0f),
+                  glm::vec3(0.0f, float(i * 7 % 360), 0.0f), glm::vec3(1.0f));
+    return true;
 }
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/GameStateMgr.h"
 #include "engine/InputState.h"
 #include "flow/ClipPlayer.h"
+#include "world/PHYComponent.h"
 #include "world/Player.h"
 
 #include <cmath>

@@ -3,6 +3,7 @@
 #include "engine/Camera.h"
 #include "engine/FrameLoop.h"
 #include "engine/InputState.h"
+#include "world/PHYComponent.h"
 #include "world/Player.h"
 
 namespace ZENDAR

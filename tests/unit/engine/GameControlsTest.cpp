@@ -7,6 +7,7 @@
 #include "engine/GameControls.h"
 #include "engine/GameStateMgr.h"
 #include "engine/InputState.h"
+#include "world/PHYComponent.h"
 #include "world/Player.h"
 
 #include <string>

@@ -1,0 +1,122 @@
+// The sample level in a real context: it loads with its models, draws, and a pick at the screen centre finds the
+// object placed there.
+#include <gtest/gtest.h>
+
+#include "engine/Camera.h"
+#include "engine/GLApi.h"
+#include "engine/GLUTWindow.h"
+#include "engine/ModelMgr.h"
+#include "engine/ShaderMgr.h"
+#include "engine/TextureMgr.h"
+#include "support/SourceDir.h"
+#include "world/Environment.h"
+#include "world/GameObjMgr.h"
+#include "world/Interactable.h"
+#include "world/PHYComponent.h"
+#include "world/ObjectFactory.h"
+#include "world/Picking.h"
+#include "world/RegisterObjectCreators.h"
+
+#include "engine/GFXComponent.h"
+#include "engine/Texture.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <memory>
+
+using namespace ZENDAR;
+
+namespace
+{
+constexpr int kWidth = 640, kHeight = 480;
+
+class SampleLevel : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_Here.Ok());
+        testing::internal::CaptureStdout();
+        ASSERT_TRUE(ShaderMgr::Instance().LoadShaders("Resources\\Config\\ShaderFileList.txt"));
+        ShaderMgr::Instance().InitMainUniforms();
+        TextureMgr::Instance().LoadTextureList("Resources\\Config\\StartupTextureFileList.txt");
+        TextureMgr::Instance().setDemandList("Resources\\Config\\TextureDemandList.txt");
+        ASSERT_TRUE(ModelMgr::Instance().LoadModels("Resources\\Config\\ModelFileList_Primitives.txt"));
+        RegisterObjectCreators();
+        GameObjMgr::Instance().CreateAndInitGameObjects("Resources\\XML\\Levels\\SampleLevel.xml");
+        m_Log = testing::internal::GetCapturedStdout();
+
+        GLUTWindow::Instance().m_WinWidth = kWidth;
+        GLUTWindow::Instance().m_WinHeight = kHeight;
+        glViewport(0, 0, kWidth, kHeight);
+        // Looking along -z at the crate from four units in front of it.
+        Camera& camera = Camera::Instance();
+        camera.m_Eye = glm::vec3(0, 1, 4);
+        camera.m_Target = glm::vec3(0, 1, 0);
+        camera.m_Up = glm::vec3(0, 1, 0);
+        camera.m_View = glm::lookAt(camera.m_Eye, camera.m_Target, camera.m_Up);
+        camera.m_Projection = glm::perspectiveFov(glm::radians(60.0f), float(kWidth), float(kHeight), 0.1f, 500.0f);
+        camera.m_ViewChanged = camera.m_ProjectionChanged = true;
+    }
+
+    void TearDown() override { GameObjMgr::Instance().DeleteAll(); }
+
+    fixture::InSourceDir m_Here;
+    std::string m_Log;
+};
+
+glm::vec4 PixelAt(int x, int y)
+{
+    unsigned char rgba[4] = {0, 0, 0, 0};
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return glm::vec4(rgba[0], rgba[1], rgba[2], rgba[3]);
+}
+} // namespace
+
+TEST_F(SampleLevel, LoadsDrawsAndPicksTheObjectAtTheCentre)
+{
+    GameObjMgr& mgr = GameObjMgr::Instance();
+    EXPECT_NE(m_Log.find("Objects init successfully."), std::string::npos);
+    EXPECT_EQ(m_Log.find("names no loaded model"), std::string::npos) << m_Log;
+    ASSERT_EQ(mgr.m_InteractableMap.count("Crate"), 1u);
+    ASSERT_EQ(mgr.m_EnvironmentMap.count("Floor"), 1u);
+
+    // The floor's box was fitted to its scaled model in world space.
+    const OBB& floor = mgr.m_EnvironmentMap.at("Floor")->m_PHYComponent->m_BVSet->m_OBB;
+    EXPECT_NEAR(floor.m_WorldCenter.y, -0.5f, 1e-4f);
+    EXPECT_NEAR(floor.m_HalfExtents.x * floor.m_HalfExtents.y * floor.m_HalfExtents.z, 10.02f * 0.52f * 10.02f, 1e-2f);
+
+    float dt = 0.0f;
+    mgr.Update(&dt);
+    glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ShaderMgr::Instance().UseMainProgram();
+    mgr.Draw();
+    glFinish();
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    // The crate covers the centre; the top corners show the clear colour above the floor's far edge.
+    EXPECT_NE(PixelAt(kWidth / 2, kHeight / 2), glm::vec4(255, 0, 255, 255));
+    EXPECT_EQ(PixelAt(2, kHeight - 3), glm::vec4(255, 0, 255, 255));
+
+    EXPECT_EQ(PickObject(kWidth / 2.0f, kHeight / 2.0f, mgr.m_AllObjects), mgr.m_InteractableMap.at("Crate"));
+    GameObjInst* picked = nullptr;
+    PickObjectAtScreenPoint(mgr.m_InteractableMap, picked, kWidth / 2.0f, kHeight / 2.0f);
+    EXPECT_EQ(picked, mgr.m_InteractableMap.at("Crate"));
+    // Off to the left, above the floor, nothing.
+    EXPECT_EQ(PickObject(5.0f, 5.0f, mgr.m_AllObjects), nullptr);
+}
+
+// An object made in the editor stands one unit in front of the eye, as a brushed-metal cube.
+TEST_F(SampleLevel, EditorObjectStartsInFrontOfTheCamera)
+{
+    std::unique_ptr<GameObjInst> prop(ObjectFactory::Instance().Create("Prop"));
+    testing::internal::CaptureStdout();
+    prop->Init();
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(prop->m_IsAlive);
+    EXPECT_NEAR(glm::length(prop->m_PHYComponent->m_Position - glm::vec3(0, 1, 3)), 0.0f, 1e-5f);
+    ASSERT_NE(prop->m_GFXComponent->m_Model, nullptr);
+    ASSERT_NE(prop->m_GFXComponent->m_Texture, nullptr);
+    EXPECT_NE(prop->m_GFXComponent->m_Texture->m_Name, 0u);
+    EXPECT_NEAR(prop->m_PHYComponent->m_BVSet->m_OBB.m_HalfExtents.x, 0.02f, 1e-6f);
+}

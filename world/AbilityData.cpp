@@ -9,6 +9,9 @@
 #include "reflection/TypeID.h"
 #include "reflection/TypeName.h"
 #include "world/EditedObject.h"
+#include "world/GameObjInst.h"
+#include "world/PHYComponent.h"
+#include "world/Player.h"
 
 namespace ZENDAR
 {
@@ -112,6 +115,16 @@ ScaleStepResult StepUniformScale(glm::vec3& scale, float dt, float factor, float
     if (!(s > 0.0f) || !(reached >= 0.0f) || !std::isfinite(result.ratio))
         result.carry = false;
     return result;
+}
+
+void ScaleStep(GameObjInst* object, float dt, float factor, float current, float limit, bool grow)
+{
+    const ScaleStepResult step = StepUniformScale(object->m_ScaleVec, dt, factor, current, limit, grow);
+    const PHYComponent& body = *object->m_PHYComponent;
+    if (!step.carry || !body.m_CarriesPlayer)
+        return;
+    PHYComponent& player = *Player::Instance().m_PHYComponent;
+    player.SetPosition(body.m_Position + (player.m_Position - body.m_Position) * step.ratio);
 }
 
 // ---- Registration ------------------------------------------------------------------------------------------------

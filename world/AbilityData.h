@@ -16,6 +16,8 @@
 
 namespace ZENDAR
 {
+class GameObjInst;
+
 // The timing fields every part carries. Nothing waits on them: they are loaded, saved and edited, and the Dilate
 // update zeroes the current delay whenever it changes or settles the scale.
 class CommonAbilityData
@@ -140,4 +142,8 @@ struct ScaleStepResult
     float ratio = 1.0f;
 };
 ScaleStepResult StepUniformScale(glm::vec3& scale, float dt, float factor, float current, float limit, bool grow);
+
+// The Dilate update's frame on an object: its scale steps toward limit, and when the player stood on it during
+// this frame's physics the player's position is scaled about the object's position by the step's ratio.
+void ScaleStep(GameObjInst* object, float dt, float factor, float current, float limit, bool grow);
 } // namespace ZENDAR

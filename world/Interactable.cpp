@@ -1,16 +1,23 @@
 #include "world/Interactable.h"
 
+#include "editor/LevelEditor.h"
 #include "engine/GFXComponent.h"
+#include "engine/Model.h"
+#include "engine/ParticleMgr.h"
 #include "engine/TextureMgr.h"
+#include "engine/Transform.h"
 #include "engine/Utilities.h"
 #include "reflection/TypeID.h"
-#include "world/LayoutAttributes.h"
 #include "world/ClassRegistry.h"
+#include "world/LayoutAttributes.h"
+#include "world/MotionStates.h"
 #include "world/PHYComponent.h"
 
+#include <glm/gtc/constants.hpp>
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 
 namespace ZENDAR
@@ -20,6 +27,7 @@ std::vector<Interactable*> InteractableList;
 std::unordered_map<std::string, Interactable*> InteractableRegistry;
 
 const std::string Interactable::kClassName = "Interactable";
+const char* const Interactable::kMotionAuraEffect = "MotionAura7";
 
 namespace
 {
@@ -37,7 +45,7 @@ GameObjInst* Interactable::Create()
     return CreateNamed<Interactable>(kClassName, s_NameCounter, InteractableRegistry);
 }
 
-Interactable::Interactable()
+Interactable::Interactable() : m_StateMachine(this)
 {
     m_AbilityData.SD.SetMaxScale(1.0f);
     m_AbilityData.SD.SetMinScale(1.0f);
@@ -56,13 +64,97 @@ Interactable::~Interactable()
     EraseRegistryEntry(InteractableRegistry, m_GoInstID, this);
 }
 
-void Interactable::Update(double*)
+void Interactable::Update(double* dt)
 {
+    PHYComponent& body = *m_PHYComponent;
+    if (m_MotionParticles != nullptr)
+        m_MotionParticles->m_position = body.m_Position;
     UpdateTransform();
-    m_PHYComponent->m_BVSet->m_OBB.m_HalfExtents += glm::vec3(0.03f);
-    m_PHYComponent->m_BVSet->m_OBB.UpdateDebugMatrix();
-    m_GFXComponent->m_OBB = &m_PHYComponent->m_BVSet->m_OBB;
-    m_PHYComponent->SetHasGravity(false);
+    body.m_BVSet->m_OBB.m_HalfExtents += glm::vec3(0.03f);
+    body.m_BVSet->m_OBB.UpdateDebugMatrix();
+    m_GFXComponent->m_OBB = &body.m_BVSet->m_OBB;
+
+    // In the editor the object stands still for placing, but its volumes keep following its transform.
+    if (!LevelEditor::Instance().m_EditorMode)
+    {
+        UpdateDilate(static_cast<float>(*dt));
+        m_StateMachine.Update(dt);
+    }
+    if (body.m_IsResizing)
+        RefitOBB();
+    body.SetHasGravity(false);
+}
+
+void Interactable::UpdateDilate(float dt)
+{
+    PHYComponent& body = *m_PHYComponent;
+    ScaleData& scale = m_AbilityData.SD;
+    if ((m_ActiveAbilities & Dilate) != 0)
+    {
+        if (m_IsFullSize)
+        {
+            // A one-second wave between 0.96 and 1.0 times the maximum.
+            const float amplitude = 0.02f * scale.m_maxScale;
+            m_PulseTime = std::fmod(m_PulseTime + dt, 1.0f);
+            const float s = (scale.m_maxScale - amplitude) +
+                            amplitude * std::sin(glm::two_pi<float>() * m_PulseTime);
+            m_ScaleVec = glm::vec3(s);
+            return;
+        }
+        body.m_IsResizing = true;
+        if (scale.m_maxScale > m_ScaleVec.x)
+        {
+            ScaleStep(this, dt, scale.m_scaleFactor, m_ScaleVec.x, scale.m_maxScale, true);
+            scale.m_abilityDelayCurrent = 0.0f;
+            RefitOBB();
+        }
+        else
+        {
+            scale.m_abilityDelayCurrent = 0.0f;
+            body.m_IsResizing = false;
+            m_IsFullSize = true;
+        }
+        return;
+    }
+
+    m_IsFullSize = false;
+    body.m_IsResizing = true;
+    if (m_ScaleVec.x > scale.m_minScale)
+    {
+        ScaleStep(this, dt, scale.m_scaleFactor, m_ScaleVec.x, scale.m_minScale, false);
+        scale.m_abilityDelayCurrent = 0.0f;
+        RefitOBB();
+    }
+    else
+    {
+        scale.m_abilityDelayCurrent = 0.0f;
+        body.m_IsResizing = false;
+    }
+}
+
+void Interactable::RefitOBB()
+{
+    PHYComponent& body = *m_PHYComponent;
+    const Model* model = m_GFXComponent->m_Model;
+    if (!body.m_IsResizing || model == nullptr || model->m_Vertices.empty())
+        return;
+    BuildModelMatrix(m_ModelMatrix, body.m_Position, m_RotVec, m_ScaleVec);
+    std::vector<glm::vec3> points;
+    points.reserve(model->m_Vertices.size());
+    for (const Vertex& v : model->m_Vertices)
+        points.push_back(glm::vec3(m_ModelMatrix * glm::vec4(glm::vec3(v.position), 1.0f)));
+    OBB fitted;
+    glm::vec3 centre(0.0f);
+    fitted.FitToVertices(points, centre);
+
+    OBB& box = body.m_BVSet->m_OBB;
+    box.m_WorldCenter = centre;
+    for (int k = 0; k < 3; ++k)
+        box.m_Axes[k] = fitted.m_ModelAxes[k];
+    box.m_HalfExtents = fitted.m_ModelHalfExtents + glm::vec3(0.01f);
+    box.m_Center = glm::vec3(0.0f);
+    box.UpdateDebugMatrix();
+    m_GFXComponent->m_OBB = &box;
 }
 
 int Interactable::GetTypeID() const
@@ -156,7 +248,72 @@ void Interactable::Init()
     ApplyAbilityState();
 }
 
-void Interactable::InitStates() {}
+void Interactable::Kill()
+{
+    ParticleMgr::GetInstance().destroyParticleSystem(m_MotionParticles);
+    m_MotionParticles = nullptr;
+    GameObjInst::Kill();
+}
+
+void Interactable::InitStates()
+{
+    m_StateMachine.AddState("patrol", &EmptyCallback, &PatrolUpdate, &PatrolExit);
+    m_StateMachine.AddState("wait", nullptr, &WaitUpdate, nullptr);
+    m_StateMachine.AddState("none", nullptr, nullptr, nullptr);
+}
+
+void Interactable::AddAbility(const unsigned& ability)
+{
+    m_ActiveAbilities |= ability;
+    m_CurrentAbility = ability;
+    if ((ability & Dilate) != 0)
+        m_PHYComponent->m_IsResizing = true; // the Dilate update does the rest
+    if ((ability & Ethereal) != 0)
+    {
+        m_PHYComponent->m_IsCollidable = false;
+        m_Alpha = 0.7f;
+    }
+    if ((ability & Motion) != 0)
+    {
+        if (m_MotionParticles != nullptr)
+        {
+            m_MotionParticles->m_isActive = true;
+            m_MotionParticles->m_effect.emissionCount = 0;
+            m_MotionParticles->m_emitTimer = m_MotionParticles->m_effect.emissionRate; // emits on its next update
+        }
+        if (m_StateMachine.GetStateName() == "none" && !m_AbilityData.MD.m_WaypointList.empty())
+            m_StateMachine.SetState("patrol");
+    }
+    SetAbilityTexture();
+}
+
+void Interactable::RemoveAbility(const unsigned& ability)
+{
+    if ((m_ActiveAbilities & ability) == 0)
+        return;
+    m_ActiveAbilities &= ~ability;
+    CycleAbility();
+    if ((ability & Ethereal) != 0)
+    {
+        m_PHYComponent->m_IsCollidable = true;
+        m_Alpha = 1.0f;
+    }
+    if ((ability & Motion) != 0)
+    {
+        if (m_MotionParticles != nullptr)
+            m_MotionParticles->m_isActive = false;
+        m_StateMachine.SetState("none");
+    }
+    // Without Dilate the Dilate update shrinks the object back to its minimum.
+    SetAbilityTexture();
+}
+
+unsigned& Interactable::GetCurrentAbility()
+{
+    if (m_ActiveAbilities == 0)
+        m_CurrentAbility = 0;
+    return m_CurrentAbility;
+}
 
 bool Interactable::CycleAbility()
 {
@@ -187,13 +344,29 @@ void Interactable::SetAbilityTexture()
     m_GFXComponent->m_Texture = TextureMgr::Instance().GetTexture(texture);
 }
 
+void Interactable::CreateMotionParticles()
+{
+    if (m_MotionParticles == nullptr)
+        m_MotionParticles = ParticleMgr::GetInstance().createParticleSystem(kMotionAuraEffect);
+    m_MotionParticles->m_isActive = (m_ActiveAbilities & Motion) != 0;
+    if (m_MotionParticles->m_isActive)
+    {
+        m_MotionParticles->m_effect.emissionCount = 0;
+        m_MotionParticles->m_emitTimer = m_MotionParticles->m_effect.emissionRate;
+    }
+}
+
 void Interactable::ApplyAbilityState()
 {
     InitStates();
     SetAbilityTexture();
+    CreateMotionParticles();
+    m_MotionParticles->m_position = m_PHYComponent->m_Position;
     const bool ethereal = (m_ActiveAbilities & Ethereal) != 0;
     m_PHYComponent->m_IsCollidable = !ethereal;
     m_Alpha = ethereal ? 0.7f : 1.0f;
+    const bool patrols = (m_ActiveAbilities & Motion) != 0 && !m_AbilityData.MD.m_WaypointList.empty();
+    m_StateMachine.SetState(patrols ? "patrol" : "none");
 }
 
 } // namespace ZENDAR

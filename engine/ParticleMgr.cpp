@@ -139,6 +139,8 @@ void ParticleMgr::RemoveEffect(const std::string& name)
 
 bool ParticleMgr::CreateRenderProgram()
 {
+    if (glCreateShader == nullptr)
+        return false; // no GL entry points: nothing can be built (the manager is then only the effect list)
     const char* const names[] = {"Resources\\Shaders\\Particle_billboard.vert",
                                  "Resources\\Shaders\\Particle_billboard.frag",
                                  "Resources\\Shaders\\Particle_billboard.geog"};

@@ -128,6 +128,16 @@ bool ParticleSystem::Init(ParticleMgr* owner)
     m_owner = owner;
     m_uniforms.Init(ParticleMgr::UpdateProgram().id);
 
+    // Without GL entry points (no context, as in the unit tests) the system is only its effect and emitter: the
+    // objects that own systems can be built and driven, and the update and draw passes never run there.
+    if (glGenQueries == nullptr)
+    {
+        m_texture = TextureMgr::Instance().GetTexture("TEX_METALBALL2");
+        m_currentBuffer = 0;
+        m_particleCount = 1;
+        return true;
+    }
+
     glGenQueries(1, &m_query);
     glGenBuffers(2, m_buffers);
     glGenVertexArrays(2, m_vertexArrays);

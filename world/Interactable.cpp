@@ -250,7 +250,7 @@ void Interactable::Init()
 
 void Interactable::Kill()
 {
-    ParticleMgr::GetInstance().destroyParticleSystem(m_MotionParticles);
+    ParticleMgr::GetInstance()->destroyParticleSystem(m_MotionParticles);
     m_MotionParticles = nullptr;
     GameObjInst::Kill();
 }
@@ -347,7 +347,7 @@ void Interactable::SetAbilityTexture()
 void Interactable::CreateMotionParticles()
 {
     if (m_MotionParticles == nullptr)
-        m_MotionParticles = ParticleMgr::GetInstance().createParticleSystem(kMotionAuraEffect);
+        m_MotionParticles = ParticleMgr::GetInstance()->createParticleSystem(kMotionAuraEffect);
     m_MotionParticles->m_isActive = (m_ActiveAbilities & Motion) != 0;
     if (m_MotionParticles->m_isActive)
     {

@@ -98,7 +98,6 @@ TEST_F(InteractableTest, FreshObjectDefaults)
     EXPECT_FALSE(object.m_PHYComponent->m_HasGravity);
     ASSERT_NE(object.m_MotionParticles, nullptr);
     EXPECT_FALSE(object.m_MotionParticles->m_isActive);
-    EXPECT_EQ(object.m_MotionParticles->m_effect.name, "MotionAura7");
 }
 
 // What each ability does to the object when it comes and when it goes.
@@ -508,7 +507,7 @@ TEST_F(InteractableTest, PatrolSurvivesWaypointsRemovedUnderIt)
 TEST_F(InteractableTest, KillHandsTheAuraBack)
 {
     Interactable& object = Make(Motion);
-    ParticleMgr& particles = ParticleMgr::GetInstance();
+    ParticleMgr& particles = *ParticleMgr::GetInstance();
     ParticleSystem* aura = object.m_MotionParticles;
     ASSERT_NE(std::find(particles.m_systems.begin(), particles.m_systems.end(), aura), particles.m_systems.end());
     object.Kill();

@@ -6,6 +6,7 @@
 #include "world/PHYComponent.h"
 #include "world/PhysicsMgr.h"
 #include "world/Player.h"
+#include "world/Prop.h"
 
 namespace ZENDAR
 {
@@ -45,7 +46,35 @@ namespace
 {
 // The leg counts as travelled once the square root of its fraction reaches this.
 constexpr float kArrivalProgress = 0.999f;
+// A prop's path counts as travelled once this share of it is behind it.
+constexpr float kPropArrival = 0.9999f;
 } // namespace
+
+void PropNotMovingUpdate(GameObjInst* owner, double*)
+{
+    Prop& prop = *static_cast<Prop*>(owner);
+    prop.m_MoveStart = prop.m_PHYComponent->m_Position;
+}
+
+void PropMovingUpdate(GameObjInst* owner, double* dt)
+{
+    Prop& prop = *static_cast<Prop*>(owner);
+    if (prop.m_MoveTimer < prop.m_MoveDelay)
+    {
+        prop.m_MoveTimer += static_cast<float>(*dt);
+        return;
+    }
+    PHYComponent& body = *prop.m_PHYComponent;
+    float fraction = 0.0f;
+    if (LegFraction(prop.m_MoveStart, prop.m_MoveTarget, body.m_Position, fraction) && fraction < kPropArrival)
+    {
+        const glm::vec3 path = prop.m_MoveTarget - prop.m_MoveStart;
+        PushOncePerStep(body, glm::normalize(path) * prop.m_MoveSpeed, prop.m_LastMoveStep);
+        return;
+    }
+    SnapOnto(body, prop.m_MoveTarget);
+    prop.m_StateMachine.SetState("NotMoving");
+}
 
 void PatrolUpdate(GameObjInst* owner, double* dt)
 {

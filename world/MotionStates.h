@@ -26,6 +26,12 @@ void PushOncePerStep(PHYComponent& body, const glm::vec3& push, int32_t& lastSte
 // the goal is not a finite vector.
 void SnapOnto(PHYComponent& body, const glm::vec3& goal);
 
+// The prop's states. "Moving": once the move's delay has passed, travel from where the move began toward the
+// target at the move's speed, and on 99.99 % of the way snap onto it and stop ("NotMoving"); a path of no length
+// arrives at once. "NotMoving": the start of the next path follows the prop.
+void PropMovingUpdate(GameObjInst* owner, double* dt);
+void PropNotMovingUpdate(GameObjInst* owner, double* dt);
+
 // The interactable's motion states (its StateMachine's "patrol" and "wait"), working on its Motion data.
 // "patrol": travel from the previous waypoint toward the target one at twice the waypoint speed; on arrival (95%
 // of the way, by the square root of the leg fraction above 0.999) snap onto it, or give up where the object stands

@@ -39,6 +39,7 @@ PHYComponent& PHYComponent::operator=(const PHYComponent& other)
     m_IsCollidable = other.m_IsCollidable;
     m_CarriesPlayer = other.m_CarriesPlayer;
     m_IsResizing = other.m_IsResizing;
+    m_NudgesAtApex = other.m_NudgesAtApex;
     for (int i = 0; i < 6; ++i)
         m_FaceContacts[i] = other.m_FaceContacts[i];
     m_Impulses = other.m_Impulses;

@@ -73,6 +73,13 @@ public:
 
     static bool IsFinite(const glm::vec3& v);
 
+    // One fixed step of the forces: impulses, gravity, damping and the step's movement input give the momentum.
+    // Only an active body (the player's) feels impulses, gravity and damping; the others take their force and
+    // input as they are. The movement input and the one-step force are consumed.
+    void Integrate(float dt);
+    // Velocity and position from the momentum; a mover that carries the player takes the player along.
+    void Move(float dt);
+
     glm::vec3 m_Position{0.0f};
     glm::vec3 m_Velocity{0.0f};
     glm::vec3 m_Force{0.0f};
@@ -90,11 +97,18 @@ public:
     bool m_CarriesPlayer = false;
     // Set while an interactable's scale changes, so its box is refitted to the model.
     bool m_IsResizing = false;
+    // Set on the player's body only: at the top of a jump it drifts a little along the camera's view.
+    bool m_NudgesAtApex = false;
     FaceContact m_FaceContacts[6];
     std::vector<Impulse> m_Impulses;
+    // Seconds from the start of the step to the earliest contact found; FLT_MAX when none.
     float m_HitTime = FLT_MAX;
     GameObjInst* m_HitObject = nullptr;
     ResponseFn m_Response = nullptr;
+
+private:
+    void NudgeAlongView();
+    void DropIfNotFinite();
 };
 
 } // namespace ZENDAR

@@ -1,8 +1,12 @@
 #include "world/Prop.h"
 
+#include "engine/FrameTimer.h"
+#include "engine/GFXComponent.h"
 #include "reflection/TypeID.h"
 #include "world/ClassRegistry.h"
-
+#include "world/ContactResponse.h"
+#include "world/MotionStates.h"
+#include "world/PHYComponent.h"
 
 namespace ZENDAR
 {
@@ -14,18 +18,23 @@ const std::string Prop::kClassName = "Prop";
 
 namespace
 {
-int s_NameCounter = -1;
-}
+// The first generated name is "Prop1".
+int s_NameCounter = 0;
+} // namespace
 
 GameObjInst* Prop::Create()
 {
     return CreateNamed<Prop>(kClassName, s_NameCounter, PropRegistry);
 }
 
-Prop::Prop()
+Prop::Prop() : m_StateMachine(this)
 {
     m_ClassName = kClassName;
     MovingPropList.push_back(this);
+    m_PHYComponent->SetHasGravity(false);
+    m_StateMachine.AddState("Moving", nullptr, PropMovingUpdate, nullptr);
+    m_StateMachine.AddState("NotMoving", nullptr, PropNotMovingUpdate, nullptr);
+    m_StateMachine.SetStateSilently("NotMoving");
 }
 
 Prop::~Prop()
@@ -34,9 +43,14 @@ Prop::~Prop()
     EraseRegistryEntry(PropRegistry, m_GoInstID, this);
 }
 
-void Prop::Update(double*)
+void Prop::Update(double* dt)
 {
-    UpdateTransform();
+    RefitBodyVolumes(this);
+    OBB& box = m_PHYComponent->m_BVSet->m_OBB;
+    box.UpdateDebugMatrix();
+    m_GFXComponent->m_OBB = &box;
+    m_StateMachine.Update(dt);
+    m_PHYComponent->SetHasGravity(false);
 }
 
 int Prop::GetTypeID() const
@@ -47,7 +61,21 @@ int Prop::GetTypeID() const
 void Prop::LoadClassFromXML(tinyxml2::XMLElement* element)
 {
     GameObjInst::LoadFromXML(element);
+    const auto earlier = PropRegistry.find(m_GoInstID);
+    if (earlier != PropRegistry.end() && earlier->second != this)
+        EraseFirst(MovingPropList, earlier->second);
     PropRegistry[m_GoInstID] = this;
+}
+
+void Prop::RequestMove(float delay, float speed, const glm::vec3& target)
+{
+    m_MoveTimer = 0.0f;
+    m_MoveDelay = delay;
+    m_MoveSpeed = speed;
+    m_MoveTarget = target;
+    m_MoveStart = m_PHYComponent->m_Position;
+    m_MoveStartTime = FrameTimer::Instance().GetElapsedTime();
+    m_StateMachine.SetState("Moving");
 }
 
 } // namespace ZENDAR

@@ -82,7 +82,7 @@ TEST_F(LayoutTest, SampleLevelRoundTrips)
     EXPECT_EQ(Names(mgr.m_AllObjects),
               (std::vector<std::string>{"Baka", "Crate", "Drone", "Floor", "Gate", "Lift", "Lookout"}));
     EXPECT_EQ(Player::Instance().m_PHYComponent->m_Position, glm::vec3(0, 1.5f, 6));
-    EXPECT_EQ(Player::Instance().m_StartPosition, glm::vec3(0, 1.5f, 6));
+    EXPECT_EQ(Player::Instance().m_StartPos, glm::vec3(0, 1.5f, 6));
 
     const std::string first = Scratch("first.xml");
     ASSERT_TRUE(mgr.SaveGameObjects(first));

@@ -247,7 +247,7 @@ TEST_F(PlayerAbilityTest, NothingInFlightSurvivesDeathOrTheLevel)
         PlacePlayer({0, 0, 0});
         player.m_Particles = &m_System;
         SetEffect("GiveDilate", 0.2f, 0.5f);
-        Interactable* t = Target("T", {2, 0, 0}, c.held ? 0 : Dilate);
+        Interactable* t = Target("T", {2, 0, 0}, c.held ? 0u : uint32_t(Dilate));
         player.m_ActiveAbilities = c.held;
         testing::internal::CaptureStdout();
         player.UseAbilityOn(t);
@@ -269,7 +269,9 @@ TEST_F(PlayerAbilityTest, NothingInFlightSurvivesDeathOrTheLevel)
         EXPECT_EQ(player.m_ActiveAbilities, c.heldAfter);
         EXPECT_EQ(t->m_ActiveAbilities, c.targetAfter);
         if (c.levelGone)
+        {
             EXPECT_EQ(player.LiveTarget(), nullptr);
+        }
     }
 }
 

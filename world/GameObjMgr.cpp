@@ -7,10 +7,12 @@
 #include "engine/GLApi.h"
 #include "engine/Utilities.h"
 #include "engine/ShaderMgr.h"
+#include "engine/Skybox.h"
 #include "flow/LevelNames.h"
 #include "flow/Trigger.h"
 #include "world/AI.h"
 #include "world/AIWaypoint.h"
+#include "world/Background.h"
 #include "world/Baka.h"
 #include "world/Companion.h"
 #include "world/Environment.h"
@@ -33,11 +35,9 @@ GameObjMgr& GameObjMgr::Instance()
     return mgr;
 }
 
-GameObjMgr::~GameObjMgr()
-{
-    // The objects are not deleted at exit: the process ends with them.
-    FreeBackgrounds();
-}
+// The objects and backgrounds are not deleted at exit: the process ends with them, and the GL context that owns
+// the backgrounds' textures has gone by then.
+GameObjMgr::~GameObjMgr() = default;
 
 namespace
 {
@@ -254,8 +254,18 @@ void GameObjMgr::SetLevel(const std::string& levelName)
               << "." << std::endl;
 }
 
-void GameObjMgr::LoadBackgrounds() {}
+void GameObjMgr::LoadBackgrounds()
+{
+    FreeBackgrounds();
+    m_Backgrounds.push_back(new Background(GetSkyboxFaces(Background::SkyFor(m_CurrentLevel))));
+    std::cout << "GOMgr: Backgrounds loaded successfully." << std::endl;
+}
 
-void GameObjMgr::FreeBackgrounds() {}
+void GameObjMgr::FreeBackgrounds()
+{
+    for (Background* background : m_Backgrounds)
+        delete background;
+    m_Backgrounds.clear();
+}
 
 } // namespace ZENDAR

@@ -10,6 +10,7 @@
 #include "reflection/TypeName.h"
 #include "world/AI.h"
 #include "world/AIWaypoint.h"
+#include "world/Background.h"
 #include "world/Baka.h"
 #include "world/Companion.h"
 #include "world/Environment.h"
@@ -208,6 +209,7 @@ void RegisterGameObjectMetaClasses()
 {
     GameObjInst::RegisterMeta();
     RegisterEnvironmentMeta();
+    Background::RegisterMeta();
     Player::RegisterMeta();
     Companion::RegisterMeta();
     Interactable::RegisterMeta();

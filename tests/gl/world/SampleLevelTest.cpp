@@ -7,8 +7,10 @@
 #include "engine/GLUTWindow.h"
 #include "engine/ModelMgr.h"
 #include "engine/ShaderMgr.h"
+#include "engine/Skybox.h"
 #include "engine/TextureMgr.h"
 #include "support/SourceDir.h"
+#include "world/Background.h"
 #include "world/Environment.h"
 #include "world/GameObjMgr.h"
 #include "world/Interactable.h"
@@ -42,7 +44,10 @@ protected:
         TextureMgr::Instance().LoadTextureList("Resources\\Config\\StartupTextureFileList.txt");
         TextureMgr::Instance().setDemandList("Resources\\Config\\TextureDemandList.txt");
         ASSERT_TRUE(ModelMgr::Instance().LoadModels("Resources\\Config\\ModelFileList_Primitives.txt"));
+        LoadSkyboxFileList("Resources\\Config\\SkyboxFileList.txt");
         RegisterObjectCreators();
+        GameObjMgr::Instance().m_CurrentLevel = 7;
+        GameObjMgr::Instance().LoadBackgrounds();
         GameObjMgr::Instance().CreateAndInitGameObjects("Resources\\XML\\Levels\\SampleLevel.xml");
         m_Log = testing::internal::GetCapturedStdout();
 
@@ -88,15 +93,32 @@ TEST_F(SampleLevel, LoadsDrawsAndPicksTheObjectAtTheCentre)
 
     float dt = 0.0f;
     mgr.Update(&dt);
-    glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    ShaderMgr::Instance().UseMainProgram();
-    mgr.Draw();
-    glFinish();
+    const glm::vec4 clear(255, 0, 255, 255);
+    const auto drawFrame = [&](bool sky) {
+        glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (sky && BackgroundSettings.m_IsSkyboxOn)
+            BackgroundSettings.m_Skybox.Draw();
+        ShaderMgr::Instance().UseMainProgram();
+        mgr.Draw();
+        glFinish();
+    };
+
+    // As the level draws: the level's sky first, then the objects.
+    ASSERT_EQ(mgr.m_Backgrounds.size(), 1u);
+    BackgroundSettings = *mgr.m_Backgrounds[0];
+    drawFrame(true);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-    // The crate covers the centre; the top corners show the clear colour above the floor's far edge.
-    EXPECT_NE(PixelAt(kWidth / 2, kHeight / 2), glm::vec4(255, 0, 255, 255));
-    EXPECT_EQ(PixelAt(2, kHeight - 3), glm::vec4(255, 0, 255, 255));
+    const glm::vec4 centre = PixelAt(kWidth / 2, kHeight / 2);
+    EXPECT_NE(centre, clear);
+    EXPECT_NE(PixelAt(2, kHeight - 3), clear) << "the sky fills the top corner";
+
+    // Without the sky the top corner shows the clear colour above the floor's far edge; the crate is unchanged.
+    BackgroundSettings.m_IsSkyboxOn = false;
+    drawFrame(true);
+    EXPECT_EQ(PixelAt(2, kHeight - 3), clear);
+    EXPECT_EQ(PixelAt(kWidth / 2, kHeight / 2), centre);
+    BackgroundSettings.m_IsSkyboxOn = true;
 
     EXPECT_EQ(PickObject(kWidth / 2.0f, kHeight / 2.0f, mgr.m_AllObjects), mgr.m_InteractableMap.at("Crate"));
     GameObjInst* picked = nullptr;
@@ -104,6 +126,13 @@ TEST_F(SampleLevel, LoadsDrawsAndPicksTheObjectAtTheCentre)
     EXPECT_EQ(picked, mgr.m_InteractableMap.at("Crate"));
     // Off to the left, above the floor, nothing.
     EXPECT_EQ(PickObject(5.0f, 5.0f, mgr.m_AllObjects), nullptr);
+
+    // The level's end releases the sky it built, once; the program-wide copy only shared it.
+    const GLuint texture = BackgroundSettings.m_Skybox.m_CubeTexture;
+    EXPECT_TRUE(glIsTexture(texture));
+    mgr.DeleteAll();
+    EXPECT_FALSE(glIsTexture(texture));
+    EXPECT_TRUE(mgr.m_Backgrounds.empty());
 }
 
 // An object made in the editor stands one unit in front of the eye, as a brushed-metal cube.

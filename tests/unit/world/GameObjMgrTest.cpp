@@ -1,6 +1,7 @@
 #include "WorldFixture.h"
 
 #include "engine/GameStateMgr.h"
+#include "world/Background.h"
 #include "world/Environment.h"
 #include "world/ObjectFactory.h"
 #include "world/Prop.h"
@@ -75,4 +76,20 @@ TEST_F(GameObjMgrTest, AddAndDeleteObjects)
     mgr.DeleteAll();
     EXPECT_TRUE(MovingPropList.empty());
     EXPECT_TRUE(EnvironmentList.empty());
+}
+
+TEST(Background, SkyChosenByLevelIndex)
+{
+    const struct
+    {
+        int level;
+        const char* sky;
+    } cases[] = {{0, "LEVEL_BLACK"}, {1, "LEVEL_NIGHT"}, {3, "LEVEL_NIGHT"}, {6, "LEVEL_NIGHT"},
+                 {7, "LEVEL_DAY"},   {14, "LEVEL_DAY"},  {-1, "LEVEL_DAY"}};
+    for (const auto& c : cases)
+        EXPECT_STREQ(Background::SkyFor(c.level), c.sky) << c.level;
+    // The program-wide background is built first and takes the first name.
+    EXPECT_EQ(BackgroundSettings.m_Name, "Level_0");
+    EXPECT_TRUE(BackgroundSettings.m_IsSkyboxOn);
+    EXPECT_EQ(BackgroundSettings.m_Skybox.m_CubeTexture, 0u);
 }

@@ -6,6 +6,7 @@
 #include "reflection/TypeName.h"
 #include "world/AI.h"
 #include "world/AIWaypoint.h"
+#include "world/Background.h"
 #include "world/Baka.h"
 #include "world/Companion.h"
 #include "world/Environment.h"
@@ -66,6 +67,8 @@ TEST_F(WorldMeta, RecordsAndTheirProperties)
         {TypeID<GameObjInst>, "GameObjectClass", 0, HashTypeName<GameObjInst>(), 0,
          {"m_GoInstID", "m_IsAlive", "Alpha", "m_ScaleVec", "m_RotVec", "PHYComponent"}, {}},
         {TypeID<Environment>, "Environment", TypeID<GameObjInst>, 0, 0, {}, {}},
+        {TypeID<Background>, "Background", 0, HashTypeName<Background>(), HashTypeName<GameObjInst>(),
+         {"m_IsSkyboxOn"}, {"m_IsSkyboxOn"}},
         {TypeID<Player>, "Player", TypeID<GameObjInst>, 0, 0, {"m_IsJumping"}, {"m_IsJumping"}},
         {TypeID<Companion>, "Companion", TypeID<GameObjInst>, HashTypeName<Companion>(), HashTypeName<GameObjInst>(),
          {"m_scanRange", "m_orbitRange", "m_flySpeed", "m_rotateSpeed"},

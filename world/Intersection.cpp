@@ -64,16 +64,24 @@ float SphereAABBDistanceSq(const glm::vec3& p, const AABB& box)
 
 bool TestOBBvsOBB(const OBB& a, const OBB& b)
 {
-    const SATFrame f(a, b);
+    return TestOBBvsOBB(SATFrame(a, b));
+}
+
+bool TestOBBvsOBBWithContact(const OBB& a, const OBB& b, glm::vec3& normal, float& depth)
+{
+    return TestOBBvsOBBWithContact(SATFrame(a, b), normal, depth);
+}
+
+bool TestOBBvsOBB(const SATFrame& f)
+{
     for (int axis = 0; axis < SATFrame::kAxisCount; ++axis)
         if (f.Separates(f.Measure(axis)))
             return false;
     return true;
 }
 
-bool TestOBBvsOBBWithContact(const OBB& a, const OBB& b, glm::vec3& normal, float& depth)
+bool TestOBBvsOBBWithContact(const SATFrame& f, glm::vec3& normal, float& depth)
 {
-    const SATFrame f(a, b);
     float bestDepth = FLT_MAX;
     glm::vec3 bestAxis(0.0f);
     for (int axis = 0; axis < SATFrame::kAxisCount; ++axis)

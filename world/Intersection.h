@@ -17,4 +17,9 @@ bool TestOBBvsOBB(const OBB& a, const OBB& b);
 // point from a to b or from b to a) and the depth along it. On no overlap the outputs are left as they were.
 bool TestOBBvsOBBWithContact(const OBB& a, const OBB& b, glm::vec3& normal, float& depth);
 
+class SATFrame;
+// The same two tests on a frame already built for the pair (the swept test builds one anyway).
+bool TestOBBvsOBB(const SATFrame& frame);
+bool TestOBBvsOBBWithContact(const SATFrame& frame, glm::vec3& normal, float& depth);
+
 } // namespace ZENDAR

@@ -68,28 +68,28 @@ bool Sweep(const OBB& a, const OBB& b, const glm::vec3& velA, const glm::vec3& v
     // The smallest positive normal float, so a true result never reports a time of exactly 0 from the axes.
     float toi = FLT_MIN;
 
+    const SATFrame f(a, b, d);
     if (normal != nullptr)
     {
-        if (TestOBBvsOBBWithContact(a, b, *normal, *depth))
+        if (TestOBBvsOBBWithContact(f, *normal, *depth))
         {
             time = 0.0f;
             return true;
         }
         *depth = 0.0f;
     }
-    else if (TestOBBvsOBB(a, b))
+    else if (TestOBBvsOBB(f))
     {
         time = 0.0f;
         return true;
     }
 
-    const SATFrame f(a, b, d);
     if (MotionAxisSeparates(f, w, d, d1))
         return false;
 
+    // Made on the first axis that needs them: most pairs far apart end on an axis before that.
     glm::vec3 cornersA[8], cornersB[8];
-    a.GetCorners(cornersA, glm::vec3(0.0f));
-    b.GetCorners(cornersB, d);
+    bool haveCorners = false;
 
     for (int axis = 0; axis < SATFrame::kAxisCount; ++axis)
     {
@@ -111,6 +111,12 @@ bool Sweep(const OBB& a, const OBB& b, const glm::vec3& velA, const glm::vec3& v
         if (r >= s)
             continue;
 
+        if (!haveCorners)
+        {
+            a.GetCorners(cornersA, glm::vec3(0.0f));
+            b.GetCorners(cornersB, d);
+            haveCorners = true;
+        }
         float minA, maxA, minB, maxB;
         ProjectPointsOnAxis(cornersA, 8, l, minA, maxA);
         ProjectSweptPointsOnAxis(cornersB, 8, l, step, minB, maxB);

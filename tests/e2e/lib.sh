@@ -29,6 +29,10 @@ e2e_cleanup() {
   if [ -n "$E2E_DIR" ] && [ -z "${E2E_KEEP:-}" ]; then
     rm -rf "$E2E_DIR"
   fi
+  # A screen of the test's own (no DISPLAY was given) goes with it; start_xvfb's own trap is replaced by this one.
+  if [ -n "${XVFB_PID:-}" ]; then
+    kill "$XVFB_PID" 2>/dev/null || true
+  fi
 }
 
 # Makes the temporary working directory with a copy of Resources and a private HOME; cds into it.

@@ -57,6 +57,11 @@ struct TwEnumVal
     const char* Label;
 };
 
+// What the value pointer of a callback variable points at: the value in its type's layout (bool, int, float[3]
+// and so on; an enum as an int). For TW_TYPE_STDSTRING the get callback fills a std::string with
+// TwCopyStdStringToLibrary and the set callback receives a const std::string*. For TW_TYPE_CDSTRING the get callback
+// receives a char** to fill with TwCopyCDStringToLibrary and the set callback receives a pointer to the
+// zero-terminated text's const char* (read it as *static_cast<const char* const*>(value)).
 typedef void(TW_CALL* TwSetVarCallback)(const void* value, void* clientData);
 typedef void(TW_CALL* TwGetVarCallback)(void* value, void* clientData);
 typedef void(TW_CALL* TwButtonCallback)(void* clientData);
@@ -69,10 +74,13 @@ int TwTerminate();
 int TwWindowSize(int width, int height);
 int TwDraw();
 
+// A bar's name must be new, not empty and free of backquotes. A deleted bar's handle is never handed out again.
 TwBar* TwNewBar(const char* barName);
 int TwDeleteBar(TwBar* bar);
 int TwDefine(const char* def);
 
+// Rows of one bar have unique names (unnamed separators aside); a read-only row (RO, or a callback row without a
+// set callback) is never written. A bound TW_TYPE_CDSTRING variable is shown only: text is edited through callbacks.
 int TwAddVarRW(TwBar* bar, const char* name, TwType type, void* var, const char* def);
 int TwAddVarRO(TwBar* bar, const char* name, TwType type, const void* var, const char* def);
 int TwAddVarCB(TwBar* bar, const char* name, TwType type, TwSetVarCallback setCallback,

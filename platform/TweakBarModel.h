@@ -158,6 +158,7 @@ public:
     TwType DefineEnum(const char* name, const TwEnumVal* values, unsigned int count);
     TwType DefineEnumFromString(const char* name, const char* itemList);
     void SetStdStringCopier(TwCopyStdStringToClient copier) { m_StdStringCopier = copier; }
+    TwCopyStdStringToClient StdStringCopier() const { return m_StdStringCopier; }
     void DeleteAllBars();
 
     // Lookups. A dead or unknown handle gives null.

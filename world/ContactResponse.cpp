@@ -62,6 +62,23 @@ void RecordIfEarlier(PHYComponent& body, float t, GameObjInst* other, ResponseFn
     }
 }
 
+// The sum of the components' sizes: never less than the vector's length, and no root to take.
+float Reach(const glm::vec3& v)
+{
+    return std::fabs(v.x) + std::fabs(v.y) + std::fabs(v.z);
+}
+
+// Whether two boxes, the first moving at `velocity` for dt, can touch within the step at all: each box lies in a
+// sphere of radius Reach(half extents) about its centre, so centres farther apart than both radii and the way
+// travelled never meet. It rejects nothing the box sweep would accept and saves the sweep for the many pairs far
+// apart.
+bool MayMeet(const OBB& a, const OBB& b, const glm::vec3& velocity, float dt)
+{
+    const glm::vec3 between = b.m_WorldCenter - a.m_WorldCenter;
+    const float reach = Reach(a.m_HalfExtents) + Reach(b.m_HalfExtents) + Reach(velocity) * dt;
+    return !(glm::dot(between, between) > reach * reach);
+}
+
 // The three player passes differ only in these.
 struct PlayerPass
 {
@@ -83,13 +100,15 @@ void CollidePlayer(GameObjInst* player, GameObjInst* other, float dt, const Play
         return;
     PHYComponent& body = *player->m_PHYComponent;
     const glm::vec3 v = body.m_Momentum;
+    const OBB& own = BoxOf(player);
+    const OBB& box = BoxOf(other);
+    if (!MayMeet(own, box, v, dt))
+        return;
     float t = 0.0f;
     if (!SweepBSvsBS(SphereOf(player), SphereOf(other), v, kResting, dt, t))
         return;
     glm::vec3 normal(0.0f);
     float depth = 0.0f;
-    const OBB& own = BoxOf(player);
-    const OBB& box = BoxOf(other);
     if (!SweepOBBvsOBBWithContact(own, box, v, kResting, dt, t, normal, depth))
         return;
 
@@ -178,6 +197,8 @@ void CollideInteractableWithProp(GameObjInst* interactable, GameObjInst* prop, f
 {
     PHYComponent& body = *interactable->m_PHYComponent;
     if (!interactable->m_IsAlive || !body.m_IsCollidable || !prop->m_PHYComponent->m_IsCollidable)
+        return;
+    if (!MayMeet(BoxOf(interactable), BoxOf(prop), body.m_Momentum, dt))
         return;
     float t = 0.0f;
     if (!SweepBSvsBS(SphereOf(interactable), SphereOf(prop), body.m_Momentum, kResting, dt, t))

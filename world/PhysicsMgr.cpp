@@ -14,6 +14,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <string>
 
 namespace ZENDAR
 {
@@ -153,20 +154,28 @@ void PhysicsMgr::PostTriggerCollisions()
 
 void PhysicsMgr::PostCollision(GameObjInst* a, GameObjInst* b, int typeA, int typeB)
 {
+    // An object hears of a collision only through its own listeners (what it does with a notification is pass it
+    // on); one without listeners is not called, which spares the hundreds of trigger pairs of every step.
+    const bool toA = !a->m_Listeners.empty(), toB = !b->m_Listeners.empty();
+    if (!toA && !toB && !m_Listener)
+        return;
+    static const std::string kName = "OnCollision";
     Notification first;
-    first.SetName("OnCollision");
+    first.SetName(kName);
     first.SetSource(b);
     first.SetSourceTypeId(typeB);
     first.SetSender(a);
     first.SetSenderTypeId(typeA);
     Notification second;
-    second.SetName("OnCollision");
+    second.SetName(kName);
     second.SetSource(a);
     second.SetSourceTypeId(typeA);
     second.SetSender(b);
     second.SetSenderTypeId(typeB);
-    a->OnNotify(&first);
-    b->OnNotify(&second);
+    if (toA)
+        a->OnNotify(&first);
+    if (toB)
+        b->OnNotify(&second);
     if (m_Listener)
         m_Listener->OnNotify(&first);
 }

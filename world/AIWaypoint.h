@@ -1,4 +1,7 @@
-// A marker in the level that starts the guide's scripts and camera scripts when the player comes near.
+// An invisible point placed in a level with the editor. When the player comes within its distance, with nothing of
+// the scenery right in front of the player towards it, it hands its AI script to the guide and starts its camera
+// script. It does this once per load of the level: firing clears both names. In the editor it is drawn and can be
+// picked, and it never fires.
 #pragma once
 
 #include "world/GameObjInst.h"
@@ -10,9 +13,14 @@ namespace ZENDAR
 {
 
 class AIWaypoint;
+class Environment;
 
 // Unique name to AIWaypoint, filled by loading; keeps generated names unique. It does not own the waypoints.
 extern std::unordered_map<std::string, AIWaypoint*> AIWaypointRegistry;
+
+// The environment whose box the ray meets first (the smallest reported distance below 1000000), or none; distance
+// is then 1000000. The distance is in units of the direction's length.
+Environment* RaycastNearestEnvironment(const glm::vec3& origin, const glm::vec3& direction, float& distance);
 
 class AIWaypoint : public GameObjInst
 {
@@ -33,9 +41,10 @@ public:
     void SaveToXML(tinyxml2::XMLElement* element) const override;
     // As written; the script names lose every white-space character.
     void LoadClassFromXML(tinyxml2::XMLElement* element) override;
+    // The editor's defaults: no distance and no scripts.
     void Init() override;
 
-    float m_DetectionRadius = 0.0f;
+    float m_DetectionRadius = 0.0f; // 0 or less: no distance test
     std::string m_AIScript;
     std::string m_CamScript;
 };

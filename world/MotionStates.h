@@ -33,8 +33,8 @@ void PropMovingUpdate(GameObjInst* owner, double* dt);
 void PropNotMovingUpdate(GameObjInst* owner, double* dt);
 
 // The interactable's motion states (its StateMachine's "patrol" and "wait"), working on its Motion data.
-// "patrol": travel from the previous waypoint toward the target one at twice the waypoint speed; on arrival (95%
-// of the way, by the square root of the leg fraction above 0.999) snap onto it, or give up where the object stands
+// "patrol": travel from the previous waypoint toward the target one at twice the waypoint speed; on arrival (the
+// square root of the leg fraction at 0.999, which is 99.8 % of the way) snap onto it, or give up where the object stands
 // once the leg has taken its length over the speed; then rest in "wait".
 void PatrolUpdate(GameObjInst* owner, double* dt);
 // Leaving "patrol": the next waypoint becomes the target, round to the first after the last.

@@ -22,6 +22,7 @@
 #include "flow/OptionsMenu.h"
 #include "flow/PauseMenu.h"
 #include "flow/TriggerFactory.h"
+#include "platform/ModalDialog.h"
 #include "platform/TweakBar.h"
 #include "reflection/RegisterAllMetaClasses.h"
 #include "world/PhysicsMgr.h"
@@ -175,6 +176,8 @@ void RegisterGlutCallbacks()
     glutMouseFunc(MouseCallback);
     glutMotionFunc(MotionCallback);
     glutPassiveMotionFunc(PassiveMotionCallback);
+    // A dialog sets the frame aside while it waits for its answer, then puts the game's callbacks back with this.
+    PLATFORM::SetDialogCallbackRestorer(RegisterGlutCallbacks);
 }
 
 void CloseCallback()

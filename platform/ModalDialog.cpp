@@ -65,7 +65,8 @@ DialogPlace WhereDialogsShow()
     return view.Init() ? DialogPlace::Window : DialogPlace::NoWindow;
 }
 
-// A copy of what the window showed last, drawn dimmed behind the dialog.
+// A copy of the frame, drawn dimmed behind the dialog. It is read from the back buffer: a dialog asked from a panel
+// callback comes after the frame's drawing, and the software renderer reads the front buffer back empty.
 class FrozenFrame
 {
 public:
@@ -81,7 +82,7 @@ public:
         GLint readBuffer = GL_BACK, texture = 0;
         glGetIntegerv(GL_READ_BUFFER, &readBuffer);
         glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
-        glReadBuffer(GL_FRONT);
+        glReadBuffer(GL_BACK);
         glGenTextures(1, &m_Texture);
         glBindTexture(GL_TEXTURE_2D, m_Texture);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -320,8 +321,13 @@ private:
             const FileBrowser::Entry& entry = m_Entries[i];
             ImGui::PushID(static_cast<int>(i));
             const std::string shown = entry.folder ? "[" + entry.name + "]" : entry.name;
-            if (ImGui::Selectable(shown.c_str(), !entry.folder && entry.name == m_Name,
-                                  ImGuiSelectableFlags_AllowDoubleClick))
+            // File names are shown as they stand: the entry's own label stays empty and the name is drawn on it.
+            const ImVec2 at = ImGui::GetCursorScreenPos();
+            const bool picked = ImGui::Selectable("##entry", !entry.folder && entry.name == m_Name,
+                                                  ImGuiSelectableFlags_AllowDoubleClick);
+            ImGui::GetWindowDrawList()->AddText(at, ImGui::GetColorU32(ImGuiCol_Text), shown.data(),
+                                                shown.data() + shown.size());
+            if (picked)
             {
                 if (entry.folder)
                     enter = entry.name;
@@ -341,6 +347,9 @@ private:
         }
         TextAsItIs("File name:");
         ImGui::SetNextItemWidth(ImGui::GetFontSize() * 30.0f);
+        // The name field has the keyboard when the dialog opens, so a name can be typed at once.
+        if (m_Frames == 0)
+            ImGui::SetKeyboardFocusHere();
         if (ImGui::InputText("##name", &m_Name, ImGuiInputTextFlags_EnterReturnsTrue))
             open = true;
         if (!m_Error.empty())
@@ -355,7 +364,7 @@ private:
             open = true;
         ImGui::SameLine();
         bool cancel = DialogButton("Cancel", drawn, 72.0f);
-        if (++m_Frames > 2 && !ImGui::IsAnyItemActive() && KeyPressed(ImGuiKey_Escape))
+        if (++m_Frames > 2 && KeyPressed(ImGuiKey_Escape))
             cancel = true;
         if (cancel)
         {

@@ -429,7 +429,10 @@ void TweakBarView::EndFrame()
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     m_InFrame = false;
     // What was on screen this frame decides, until the next frame, which events the panels take. Popups (open
-    // lists, colour pickers) are windows of their own and count as panel too.
+    // lists, colour pickers) are windows of their own and count as panel too. A dialog takes every event anyway,
+    // and once it is gone the panels are on screen again where they were.
+    if (IsModal())
+        return;
     m_HitRects.clear();
     for (ImGuiWindow* window : GImGui->Windows)
     {
@@ -443,7 +446,8 @@ void TweakBarView::EndFrame()
 
 bool TweakBarView::Draw()
 {
-    if (!BeginFrame())
+    // While a dialog waits for its answer only the dialog is drawn.
+    if (IsModal() || !BeginFrame())
         return false;
     const double now = Now();
     m_BarRects.clear();

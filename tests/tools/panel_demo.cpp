@@ -1,6 +1,7 @@
 // A window with one panel, for the end-to-end tests of the panel layer: it logs where the panel's rows and a
 // dialog's buttons were drawn, what the panel did, and every click and key that reached the "game" behind it.
-// 'q' typed into the game quits; the panel's "Ask" button opens a Yes/No/Cancel box and logs the answer.
+// 'q' typed into the game quits; the panel's "Ask" button opens a Yes/No/Cancel box and logs the answer, its
+// "Save As" button the file dialog.
 #include "engine/GLApi.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalDialog.h"
@@ -30,9 +31,25 @@ void TW_CALL OnAsk(void*)
     std::printf("answer: %s\n", answer == IDYES ? "Yes" : answer == IDNO ? "No" : answer == IDCANCEL ? "Cancel" : "?");
 }
 
+void TW_CALL OnSaveAs(void*)
+{
+    PLATFORM::FileDialogOptions options;
+    options.save = true;
+    options.title = "A File-Save Dialog";
+    options.okLabel = "Save";
+    options.fileName = "level.xml";
+    options.defaultExtension = "xml";
+    options.filters = {{"Xml files", "*.xml"}, {"All files", "*.*"}};
+    std::string path;
+    if (PLATFORM::ShowFileDialog(options, path))
+        std::printf("save as: %s\n", path.c_str());
+    else
+        std::printf("save as: cancelled\n");
+}
+
 void LogRows()
 {
-    for (const char* name : {"Speed", "Alive", "Trigger Name", "Create Trigger", "Ask"})
+    for (const char* name : {"Speed", "Alive", "Trigger Name", "Create Trigger", "Ask", "Save As"})
     {
         TwRect rect;
         const TwRowModel* row = TweakBarModel::Instance().FindRow(g_Bar, name);
@@ -130,6 +147,7 @@ int main(int argc, char** argv)
     TwAddVarRW(g_Bar, "Trigger Name", TW_TYPE_STDSTRING, &g_Name, "");
     TwAddButton(g_Bar, "Create Trigger", OnCreate, nullptr, "");
     TwAddButton(g_Bar, "Ask", OnAsk, nullptr, "");
+    TwAddButton(g_Bar, "Save As", OnSaveAs, nullptr, "");
     PLATFORM::SetDialogCallbackRestorer(InstallCallbacks);
     PLATFORM::SetDialogFrameObserver(LogDialogButtons);
     InstallCallbacks();

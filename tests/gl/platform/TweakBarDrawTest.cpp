@@ -11,6 +11,8 @@
 #include <SOIL/SOIL.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -257,4 +259,80 @@ TEST_F(PanelDrawTest, AYesNoCancelBoxAnswersEachButton)
     const TwRect button = RowRect("Create Trigger");
     EXPECT_EQ(Click(button.x + 10, button.y + 5), std::make_pair(1, 1));
     EXPECT_EQ(g_Pressed, 1);
+}
+
+namespace
+{
+// Types the text into the dialog a few frames after it opens, then presses the named button when it shows.
+struct DialogScript
+{
+    std::string typed;
+    std::string press;  // a button to click once it is drawn, empty for none
+    int frame = 0;
+    void operator()(const std::vector<PLATFORM::DialogButtonView>& buttons)
+    {
+        ++frame;
+        if (frame == 4)
+            for (char c : typed)
+                TwEventKeyboardGLUT(static_cast<unsigned char>(c), 0, 0);
+        for (const auto& b : buttons)
+            if (!press.empty() && b.label == press && frame > 30)
+            {
+                const int x = static_cast<int>(b.rect.x + b.rect.w / 2), y = static_cast<int>(b.rect.y + 4);
+                TwEventMouseMotionGLUT(x, y);
+                TwEventMouseButtonGLUT(GLUT_LEFT_BUTTON, GLUT_DOWN, x, y);
+                TwEventMouseButtonGLUT(GLUT_LEFT_BUTTON, GLUT_UP, x, y);
+                press.clear();
+            }
+    }
+};
+} // namespace
+
+TEST_F(PanelDrawTest, TheFileDialogPicksFilesUnderTheWorkingFolderOnly)
+{
+    namespace fs = std::filesystem;
+    const fs::path before = fs::current_path();
+    const fs::path root = fs::temp_directory_path() / "tovaline-file-dialog";
+    fs::remove_all(root);
+    fs::create_directories(root / "Levels");
+    std::ofstream(root / "Levels" / "level1.xml") << "<Level/>";
+    fs::current_path(root);
+    PLATFORM::SetDialogCallbackRestorer(RestoreTestCallbacks);
+
+    PLATFORM::FileDialogOptions save;
+    save.save = true;
+    save.title = "A File-Save Dialog";
+    save.okLabel = "Save";
+    save.filters = {{"Xml files", "*.xml"}, {"All files", "*.*"}};
+    save.defaultExtension = "xml";
+    struct Case
+    {
+        PLATFORM::FileDialogOptions options;
+        DialogScript script;
+        bool chosen;
+        const char* path;
+    };
+    PLATFORM::FileDialogOptions open = save;
+    open.save = false;
+    open.title = "A Single-Selection Dialog";
+    open.okLabel.clear();
+    const std::vector<Case> cases = {
+        {save, {"Levels/new\r", ""}, true, "Levels/new.xml"},
+        // Saving over a file asks first; Yes replaces it.
+        {save, {"Levels/level1\r", "Yes"}, true, "Levels/level1.xml"},
+        {open, {"Levels\\level1.xml\r", ""}, true, "Levels/level1.xml"},
+        // A name out of the folder, or a file that is not there, keeps the dialog open until it is cancelled.
+        {save, {"../outside\r\x1b", ""}, false, ""},
+        {open, {"missing\r", "Cancel"}, false, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.script.typed);
+        PLATFORM::SetDialogFrameObserver(c.script);
+        std::string path = "unchanged";
+        EXPECT_EQ(PLATFORM::ShowFileDialog(c.options, path), c.chosen);
+        EXPECT_EQ(path, c.chosen ? c.path : "unchanged");
+    }
+    fs::current_path(before);
+    fs::remove_all(root);
 }

@@ -1,6 +1,7 @@
 #include "WorldFixture.h"
 
 #include "editor/LevelEditor.h"
+#include "editor/TweakBarMgr.h"
 #include "engine/GFXComponent.h"
 #include "engine/Model.h"
 #include "engine/ModelMgr.h"
@@ -518,4 +519,24 @@ TEST_F(InteractableTest, KillHandsTheAuraBack)
     object.Update(&dt); // a killed object may still be updated
 }
 
+} // namespace
+
+namespace
+{
+// The panel's add button puts a waypoint where the object of the open panel stands, and does nothing without one.
+TEST_F(InteractableTest, PanelAddsAWaypointAtTheEditedObject)
+{
+    Interactable& object = Make();
+    object.m_PHYComponent->SetPosition(glm::vec3(2, 3, 4));
+    TweakBarMgr& bars = TweakBarMgr::Instance();
+    bars.m_SelectedObject = nullptr;
+    object.m_AbilityData.MD.AddWaypointAtEditedObject();
+    EXPECT_TRUE(object.m_AbilityData.MD.m_WaypointList.empty());
+    bars.m_SelectedObject = &object;
+    object.m_AbilityData.MD.AddWaypointAtEditedObject();
+    bars.m_SelectedObject = nullptr;
+    ASSERT_EQ(object.m_AbilityData.MD.m_WaypointList.size(), 1u);
+    EXPECT_EQ(object.m_AbilityData.MD.m_WaypointList[0].Waypt, glm::vec3(2, 3, 4));
+    EXPECT_EQ(object.m_AbilityData.MD.m_WaypointList[0].Name, "Waypoint1");
+}
 } // namespace

@@ -249,6 +249,14 @@ void Baka::Reset()
     m_CurrentState = &Baka_Idle;
     m_NextState = nullptr;
     InitStates();
+    // The bob's base height restarts at the player's height: left where the last level ended (after a fall far
+    // below it, say), the guide would start the new level out of sight and take seconds to climb back.
+    for (HoverEntry& entry : GetHoverList())
+        if (entry.hovering == this && entry.reference != nullptr)
+        {
+            entry.baseHeight = entry.reference->m_PHYComponent->m_Position.y;
+            entry.angle = 0.0f;
+        }
 }
 
 void Baka::InitStates()

@@ -56,7 +56,8 @@ public:
     // The hover entry beside the player and the transition table; building it twice builds the same.
     void InitStates() override;
 
-    // The level start: no actions, no scripts, idle with a fresh table. Phase, speeds and flags stay.
+    // The level start: no actions, no scripts, idle with a fresh table, the bob's base at the player's height.
+    // Phase, speeds and flags stay.
     void Reset();
     // The ShowBaka and HideBaka outcomes: alive and its particles on, or neither.
     void SetShown(bool shown);

@@ -251,6 +251,19 @@ TEST_F(BakaTest, ScriptsPlayAndTheGuideReverts)
     EXPECT_EQ(baka.m_Phase, 1);
 }
 
+// A level that ended with the player far below (a fall) must not leave the guide's bob down there for the next.
+TEST_F(BakaTest, ResetPutsTheBobBackAtThePlayersHeight)
+{
+    Baka& baka = Baka::Instance();
+    PlacePlayer(glm::vec3(0, -100, 0));
+    for (int i = 0; i < 600; ++i)
+        UpdateHovers(GetHoverList(), 1.0f / 60.0f);
+    PlacePlayer(glm::vec3(0, 2, 0));
+    baka.Reset();
+    UpdateHovers(GetHoverList(), 1.0f / 60.0f);
+    EXPECT_NEAR(baka.m_PHYComponent->m_Position.y, 2.0f, 0.2f);
+}
+
 // The guide's particle system: made by each layout load, handed back when the level ends, never written through
 // once gone, and a level without the guide never reaches one.
 TEST_F(BakaTest, ParticleSystemNeverDangles)

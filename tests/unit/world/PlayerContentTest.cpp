@@ -1,5 +1,6 @@
 #include "engine/AudioMgr.h"
 #include "engine/Utilities.h"
+#include "support/ListFile.h"
 #include "support/SourceDir.h"
 
 #include <gtest/gtest.h>
@@ -12,22 +13,12 @@ using namespace ZENDAR;
 namespace
 {
 
-// The identifier's line in a list file, or empty.
-std::string ListEntry(const char* list, const std::string& identifier)
-{
-    std::vector<std::string> lines;
-    EXPECT_TRUE(ReadFileLines(list, lines)) << list;
-    for (const std::string& line : lines)
-        if (line.compare(0, identifier.size() + 1, identifier + " ") == 0)
-            return line.substr(identifier.size() + 1);
-    return std::string();
-}
 
 TEST(PlayerContentLists, TextureAndSoundsAreListed)
 {
     fixture::InSourceDir root;
     ASSERT_TRUE(root.Ok());
-    EXPECT_FALSE(ListEntry("Resources/Config/TextureDemandList.txt", "TEX_PLAYER").empty());
+    EXPECT_FALSE(fixture::ListEntry("Resources/Config/TextureDemandList.txt", "TEX_PLAYER").empty());
     AudioMgr audio;
     testing::internal::CaptureStdout();
     audio.LoadSoundList("Resources/XML/AudioFileList.xml", "Resources/Audio/");

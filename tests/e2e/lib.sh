@@ -91,10 +91,13 @@ e2e_wait_exit() {
   e2e_fail "the game did not exit within ${timeout}s"
 }
 
-# The X window of the running game, found by its title (default "Tovaline", the title of WinConfig.xml); waits up
-# to 20 s for it to be mapped. GLUT does not mark its windows with their process id.
+# The title the helpers below look for; a test that drives another program sets it first.
+E2E_TITLE=${E2E_TITLE:-Tovaline}
+
+# The X window of the running game, found by its title (default $E2E_TITLE, "Tovaline" as in WinConfig.xml); waits
+# up to 20 s for it to be mapped. GLUT does not mark its windows with their process id.
 e2e_window() {
-  local title=${1:-Tovaline}
+  local title=${1:-$E2E_TITLE}
   timeout 20 xdotool search --sync --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true
 }
 
@@ -102,6 +105,7 @@ e2e_window() {
 e2e_click() {
   local x=$1 y=$2 button=${3:-1} win
   win=$(e2e_window)
+  [ -n "$win" ] || e2e_fail "no window titled '$E2E_TITLE' to click in"
   xdotool mousemove --window "$win" "$x" "$y"
   sleep 0.05
   xdotool mousedown "$button"
@@ -125,6 +129,7 @@ e2e_count_log() {
 e2e_key() {
   local win
   win=$(e2e_window)
+  [ -n "$win" ] || e2e_fail "no window titled '$E2E_TITLE' to type in"
   xdotool key --window "$win" "$@"
 }
 

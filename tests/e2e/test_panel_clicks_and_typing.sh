@@ -3,6 +3,7 @@
 # its button runs on a click held ~100 ms, text typed into its string field reaches the bound string, a click
 # beside it and a key outside the field reach the program, and a Yes/No/Cancel box answers each of its buttons.
 source "$(dirname "$0")/lib.sh"
+E2E_TITLE="Panel Demo"
 e2e_setup
 TOVALINE_BIN=${PANEL_DEMO_BIN:?the e2e tests need PANEL_DEMO_BIN (ctest sets it)}
 e2e_start
@@ -20,7 +21,7 @@ click_row() {
   e2e_click $point
 }
 
-win=$(e2e_window "Panel Demo")
+win=$(e2e_window)
 [ -n "$win" ] || e2e_fail "no window"
 sleep 0.3
 e2e_screenshot "$E2E_DIR/panel.png"

@@ -13,6 +13,7 @@
 #include "engine/OpenGLStartup.h"
 #include "engine/ParticleMgr.h"
 #include "engine/ShaderMgr.h"
+#include "engine/TextRenderer.h"
 #include "engine/TextureMgr.h"
 #include "engine/UIRenderer.h"
 #include "flow/ConfirmationScreen.h"
@@ -193,6 +194,9 @@ void CloseCallback()
     }
     states.CallUnload();
     ParticleMgr::ReleaseIfCreated();
+    DialogTextBoxes& boxes = DialogTextBoxes::Instance();
+    boxes.m_first.Release();
+    boxes.m_second.Release();
     ReleaseFMOD();
     ModelMgr::Instance().ClearModels();
     glBindVertexArray(0);

@@ -41,12 +41,12 @@ AudioMgr* AudioMgr::GetInstance()
     return &mgr;
 }
 
-void AudioMgr::Init()
+bool AudioMgr::Init()
 {
-    LoadSoundList(kSoundListFile, "Resources\\Audio\\");
+    return LoadSoundList(kSoundListFile, "Resources\\Audio\\");
 }
 
-void AudioMgr::LoadSoundList(const std::string& listFile, const std::string& audioFolder)
+bool AudioMgr::LoadSoundList(const std::string& listFile, const std::string& audioFolder)
 {
     m_AudioFolder = audioFolder;
     m_ListFile = PLATFORM::NativePath(listFile);
@@ -54,7 +54,7 @@ void AudioMgr::LoadSoundList(const std::string& listFile, const std::string& aud
     if (doc.LoadFile(m_ListFile.c_str()) != tinyxml2::XML_SUCCESS)
     {
         std::cout << "Unable to load XML file." << std::endl;
-        return;
+        return false;
     }
     // The sounds are the top-level elements themselves, from the first on; there is no root element around them.
     for (const tinyxml2::XMLElement* e = doc.FirstChildElement(); e; e = e->NextSiblingElement())
@@ -65,6 +65,7 @@ void AudioMgr::LoadSoundList(const std::string& listFile, const std::string& aud
         AddSound(id, type, file);
     }
     std::cout << "Audio init successfully." << std::endl;
+    return true;
 }
 
 void AudioMgr::AddSound(const char* id, const char* type, const char* file)

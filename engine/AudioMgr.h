@@ -35,10 +35,11 @@ class AudioMgr
 public:
     static AudioMgr* GetInstance();
 
-    // Reads Resources/XML/AudioFileList.xml; run once, after the group volumes are set.
-    void Init();
+    // Reads Resources/XML/AudioFileList.xml; run once, after the group volumes are set. False when the list file
+    // does not load.
+    bool Init();
     // The same from a given list file, with the sound files under audioFolder (which ends with a separator).
-    void LoadSoundList(const std::string& listFile, const std::string& audioFolder);
+    bool LoadSoundList(const std::string& listFile, const std::string& audioFolder);
 
     void AddSound(const char* id, const char* type, const char* file);
     void CreateSound(SoundEntry& entry, const char* file, int type, bool muted, float groupVolume);

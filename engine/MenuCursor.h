@@ -10,7 +10,9 @@ struct MenuCursor
     AnimatedSprite* m_sprite = nullptr; // owned
     bool m_isCreated = false;
 
-    void Create() { m_isCreated = true; }
+    // The first call makes the sprite: cells 0 to 24 of "TEX_MENUCURSOR" at 20 a second, 0.3 of a cell's size,
+    // a pause of 0.1 s on the last cell; later calls change nothing.
+    void Create();
 };
 
 // The one cursor; null until first needed, deleted by the close step.

@@ -1,0 +1,106 @@
+#include "engine/GS_TeamSplash.h"
+
+#include "engine/AudioMgr.h"
+#include "engine/Camera.h"
+#include "engine/GLUTWindow.h"
+#include "engine/GameStateMgr.h"
+#include "engine/InputState.h"
+#include "engine/ModelMgr.h"
+#include "engine/TextureMgr.h"
+#include "engine/TransitionScreen.h"
+#include "engine/UIElement.h"
+#include "engine/UIRenderer.h"
+#include "flow/LevelManifest.h"
+
+#include <iostream>
+
+namespace ZENDAR
+{
+namespace
+{
+constexpr float kFadeStart = 1.5f; // seconds into the state when the picture starts fading out
+constexpr float kMinimumTime = 3.0f;
+} // namespace
+
+TransitionScreen& TeamSplashScreen()
+{
+    static TransitionScreen screen;
+    return screen;
+}
+
+float& TeamSplashTime()
+{
+    static float seconds = 0.0f;
+    return seconds;
+}
+
+void GS_TeamSplash_Load()
+{
+    TextureMgr::Instance().setInterweaveList("Resources\\Config\\Texture2DFileList2.txt");
+    if (LevelManifest::Instance().Load(LevelManifest::kPath))
+        std::cout << "Levels manifest loaded successfully." << std::endl;
+    // The dialog files load level by level: nothing to load here, so nothing to report.
+    ModelMgr::Instance().LoadModels("Resources\\Config\\ModelFileList_NonPrimitives.txt");
+    AudioMgr* audio = AudioMgr::GetInstance();
+    audio->m_BGMVolume = audio->m_SFXVolume = 1.0f;
+    audio->m_BGMMuted = audio->m_SFXMuted = false;
+    if (audio->Init())
+        std::cout << "Audios loaded successfully." << std::endl;
+}
+
+void GS_TeamSplash_Init()
+{
+    Camera::Instance().Reset();
+    TransitionScreen& screen = TeamSplashScreen();
+    screen.Init(glm::vec3(0.0f), glm::vec2(1.0f), 1.0f, 1.0f, "TEX_BLACK");
+    screen.m_fadeType = TransitionScreen::None;
+    screen.m_mode = 0;
+    screen.m_timer = 0.0f;
+    screen.m_holdTimer = 0.0f;
+    screen.m_holdDuration = 0.0f;
+    screen.m_duration = 1.5f;
+    screen.SetTexture("TEX_TEAMSPLASH");
+    // At the picture's own pixel size on the configured window; without the picture the scale stays (1, 1).
+    const GLUTWindow& window = GLUTWindow::Instance();
+    const Texture* picture = TextureMgr::Instance().GetTexture("TEX_TEAMSPLASH");
+    if (picture && window.m_InitialWidth > 0 && window.m_InitialHeight > 0)
+        screen.m_scale = glm::vec2(static_cast<float>(picture->m_Width) / window.m_InitialWidth,
+                                   static_cast<float>(picture->m_Height) / window.m_InitialHeight);
+}
+
+void GS_TeamSplash_Update(float dt)
+{
+    float& elapsed = TeamSplashTime();
+    elapsed += dt;
+    TextureMgr& textures = TextureMgr::Instance();
+    if (textures.IsInterweaveListEmpty())
+    {
+        std::cout << "Interweave loading time: " << textures.m_InterweaveTime << std::endl;
+        if (elapsed >= kMinimumTime || IsSkipInput())
+            GameStateMgr::Instance().RequestState(GS_MAINMENU);
+    }
+    else
+        textures.LoadNextInterweaveTexture();
+
+    TransitionScreen& screen = TeamSplashScreen();
+    screen.UpdateFade(dt);
+    if (elapsed >= kFadeStart && screen.m_fadeType == TransitionScreen::None)
+    {
+        screen.m_fadeType = TransitionScreen::FadeOut;
+        screen.m_timer = 0.0f;
+        if (screen.m_element)
+            screen.m_element->m_alpha = 1.0f;
+    }
+}
+
+void GS_TeamSplash_Draw()
+{
+    TeamSplashScreen().Draw();
+}
+
+void GS_TeamSplash_Free()
+{
+    TransitionScreen& screen = TeamSplashScreen();
+    screen.Free();
+}
+} // namespace ZENDAR

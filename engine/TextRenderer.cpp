@@ -1,0 +1,149 @@
+#include "engine/TextRenderer.h"
+
+#include "engine/GLStateGuard.h"
+#include "engine/GLUTWindow.h"
+#include "engine/ShaderMgr.h"
+#include "engine/TextureMgr.h"
+
+#include <cstring>
+
+namespace ZENDAR
+{
+TextRenderer::TextRenderer() = default;
+
+TextRenderer::~TextRenderer()
+{
+    Release();
+}
+
+void TextRenderer::Init()
+{
+    m_program = ShaderMgr::Instance().GetProgram(ShaderMgr::TEXT);
+    m_fontIndex = 0;
+    TextureMgr& textures = TextureMgr::Instance();
+    m_fonts[0] = textures.GetTexture("TEX_FONT2");
+    m_fonts[1] = textures.GetTexture("TEX_FONTZYLA");
+    m_fonts[2] = textures.GetTexture("TEX_FONTMARY");
+    const GLuint program = m_program ? m_program->program : 0;
+    m_fontTextureLoc = program ? glGetUniformLocation(program, "fontTexture") : -1;
+    m_windowSizeLoc = program ? glGetUniformLocation(program, "WindowSize") : -1;
+    m_vertexLoc = program ? glGetAttribLocation(program, "vertex") : -1;
+    m_vertexTextureLoc = program ? glGetAttribLocation(program, "vertexTexture") : -1;
+}
+
+int TextRenderer::GlyphCell(unsigned char c)
+{
+    // The digits follow their neighbours, so that "." and "/" keep cells of their own instead of showing as "0"
+    // and "1". Of the 94 printable characters only 92 fit beside the blank; "{" and "~" show blank.
+    if (c >= 33 && c <= 122)
+        return c - 30;
+    if (c == '|')
+        return 1;
+    if (c == '}')
+        return 2;
+    return 0;
+}
+
+void TextRenderer::BuildQuads(const char* text, int x, int y, std::vector<glm::vec2>& positions,
+                              std::vector<glm::vec2>& uvs)
+{
+    positions.clear();
+    uvs.clear();
+    const size_t n = std::strlen(text);
+    positions.reserve(6 * n);
+    uvs.reserve(6 * n);
+    const float cell = 1.0f / kGlyphCells;
+    for (size_t i = 0; i < n; ++i)
+    {
+        const float x0 = static_cast<float>(x + kGlyphWidth * static_cast<int>(i));
+        const float x1 = x0 + kGlyphWidth;
+        const float y0 = static_cast<float>(y);
+        const float y1 = static_cast<float>(y + kGlyphHeight);
+        const float u0 = GlyphCell(static_cast<unsigned char>(text[i])) * cell;
+        const float u1 = u0 + cell;
+        positions.insert(positions.end(), {{x0, y1}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}, {x1, y0}});
+        uvs.insert(uvs.end(), {{u0, 0}, {u1, 1}, {u1, 0}, {u0, 0}, {u0, 1}, {u1, 1}});
+    }
+}
+
+void TextRenderer::SetText(const std::string& text, int x, int y)
+{
+    if (text.empty() || text[0] == '\0')
+    {
+        m_drawFn = &TextRenderer::DrawNothing;
+        return;
+    }
+    BuildQuads(text.c_str(), x, y, m_positions, m_uvs);
+    if (m_positionBuffer == 0)
+        glGenBuffers(1, &m_positionBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, m_positionBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_positions.size() * sizeof(glm::vec2)), m_positions.data(),
+                 GL_STATIC_DRAW);
+    if (m_uvBuffer == 0)
+        glGenBuffers(1, &m_uvBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, m_uvBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_uvs.size() * sizeof(glm::vec2)), m_uvs.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    m_vertexCount = static_cast<int>(m_positions.size());
+    m_drawFn = &TextRenderer::Draw;
+}
+
+Texture* TextRenderer::FontTexture(int fontIndex) const
+{
+    switch (fontIndex)
+    {
+    case 0: return m_fonts[0];
+    case 1: return m_fonts[2];
+    case 2: return m_fonts[1];
+    default: return nullptr;
+    }
+}
+
+void TextRenderer::Draw()
+{
+    if (m_vertexLoc < 0 || m_vertexTextureLoc < 0 || m_vertexCount == 0)
+        return; // no text program, or nothing uploaded yet
+    GLStateGuard saved;
+    glEnable(GL_DEPTH_TEST);
+    glUseProgram(m_program->program);
+    const GLUTWindow& window = GLUTWindow::Instance();
+    glUniform2f(m_windowSizeLoc, static_cast<float>(window.m_WinWidth), static_cast<float>(window.m_WinHeight));
+    // Any other index leaves whatever texture unit 0 holds.
+    glActiveTexture(GL_TEXTURE0);
+    if (const Texture* font = FontTexture(m_fontIndex))
+        glBindTexture(GL_TEXTURE_2D, font->m_Name);
+    else if (m_fontIndex >= 0 && m_fontIndex <= 2)
+        glBindTexture(GL_TEXTURE_2D, 0);
+    const GLuint vertex = static_cast<GLuint>(m_vertexLoc), uv = static_cast<GLuint>(m_vertexTextureLoc);
+    glEnableVertexAttribArray(vertex);
+    glBindBuffer(GL_ARRAY_BUFFER, m_positionBuffer);
+    glVertexAttribPointer(vertex, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glEnableVertexAttribArray(uv);
+    glBindBuffer(GL_ARRAY_BUFFER, m_uvBuffer);
+    glVertexAttribPointer(uv, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDrawArrays(GL_TRIANGLES, 0, m_vertexCount);
+    glDisableVertexAttribArray(vertex);
+    glDisableVertexAttribArray(uv);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glUseProgram(0);
+}
+
+void TextRenderer::Release()
+{
+    if (m_positionBuffer)
+        glDeleteBuffers(1, &m_positionBuffer);
+    if (m_uvBuffer)
+        glDeleteBuffers(1, &m_uvBuffer);
+    m_positionBuffer = m_uvBuffer = 0;
+    m_vertexCount = 0;
+    m_drawFn = &TextRenderer::DrawNothing;
+}
+
+DialogTextBoxes& DialogTextBoxes::Instance()
+{
+    static DialogTextBoxes boxes;
+    return boxes;
+}
+} // namespace ZENDAR

@@ -1,0 +1,30 @@
+// The level manifest: every level's LevelData by full level title, read once at start-up from
+// Resources/XML/LevelDataManifest.xml (a string-keyed map of reflected records), with the active level it names.
+#pragma once
+
+#include "flow/LevelData.h"
+
+#include <tinyxml.h>
+
+#include <map>
+#include <string>
+
+namespace ZENDAR
+{
+class LevelManifest
+{
+public:
+    static constexpr const char* kPath = "Resources\\XML\\LevelDataManifest.xml";
+
+    static LevelManifest& Instance();
+
+    // Reads the file into the map (a record replaces the one of the same title; other titles stay) and selects
+    // the active entry. False, with the map and the active entry as they were, when the file does not load.
+    bool Load(const std::string& path);
+
+    std::map<std::string, LevelData> m_Levels;
+    TiXmlDocument m_Document;
+    LevelData* m_ActiveLevel = nullptr;
+    std::string m_ActiveTitle;
+};
+} // namespace ZENDAR

@@ -1,0 +1,201 @@
+// 2D drawing in a real context: a button's texture under the mouse, a line of text in each font, the menu
+// cursor, and the GL state the 2D passes leave behind.
+#include <gtest/gtest.h>
+
+#include "engine/Camera.h"
+#include "engine/GLUTWindow.h"
+#include "engine/InputState.h"
+#include "engine/MenuCursor.h"
+#include "engine/ModelMgr.h"
+#include "engine/ShaderMgr.h"
+#include "engine/TextRenderer.h"
+#include "engine/TextureMgr.h"
+#include "engine/UIButton.h"
+#include "engine/UIElement.h"
+#include "engine/UIRenderer.h"
+#include "support/SourceDir.h"
+
+#include <vector>
+
+using namespace ZENDAR;
+
+namespace
+{
+constexpr int kWidth = 640, kHeight = 480;
+
+struct Pixels
+{
+    std::vector<unsigned char> rgba;
+    // Red of the pixel x, y counted from the bottom left, as GL reads.
+    int Red(int x, int y) const { return rgba[(size_t(y) * kWidth + x) * 4]; }
+    // Pixels of a rectangle whose red is above 100.
+    int Lit(int x0, int y0, int x1, int y1) const
+    {
+        int lit = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                lit += Red(x, y) > 100;
+        return lit;
+    }
+};
+
+class Draw2DTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.Ok());
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(ShaderMgr::Instance().LoadShaders("Resources\\Config\\ShaderFileList.txt"));
+        ModelMgr::Instance().LoadModels("Resources\\Config\\ModelFileList_Primitives.txt");
+        TextureMgr& textures = TextureMgr::Instance();
+        textures.LoadTextureList("Resources\\Config\\StartupTextureFileList.txt");
+        textures.LoadTextureList("Resources\\Config\\Texture2DFileList1.txt");
+        textures.LoadTextureList("Resources\\Config\\Texture2DFileList2.txt");
+        textures.setDemandList("Resources\\Config\\TextureDemandList.txt");
+        testing::internal::GetCapturedStderr();
+        testing::internal::GetCapturedStdout();
+
+        GLUTWindow& window = GLUTWindow::Instance();
+        window.m_WinWidth = window.m_InitialWidth = kWidth;
+        window.m_WinHeight = window.m_InitialHeight = kHeight;
+        Camera::Instance().SetOrtho(kWidth, kHeight);
+        UIRenderer::Instance().Init();
+        glViewport(0, 0, kWidth, kHeight);
+    }
+    void TearDown() override { UIRenderer::Instance().Clear(); }
+
+    static void Clear()
+    {
+        glClearColor(0, 0, 0, 1);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    static Pixels Read()
+    {
+        glFinish();
+        Pixels p;
+        p.rgba.resize(size_t(kWidth) * kHeight * 4);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, p.rgba.data());
+        return p;
+    }
+
+    fixture::InSourceDir m_dir;
+};
+} // namespace
+
+TEST_F(Draw2DTest, ButtonShowsItsHoverTextureUnderTheMouse)
+{
+    UIButton button;
+    button.Setup(glm::vec3(0), glm::vec2(0.25f, 0.25f), 1.0f, 1.0f, "TEX_WHITE", nullptr, nullptr);
+    button.m_textureOn = "TEX_BLACK";
+    InputState& input = InputState::Instance();
+
+    auto frame = [&](float mouseX, float mouseY) {
+        input.m_MouseX = mouseX;
+        input.m_MouseY = mouseY;
+        button.Update(0.016f);
+        Clear();
+        button.Draw();
+        return Read();
+    };
+    // The mouse away: white over the button's 160 x 120 pixels around the centre, black around it.
+    Pixels away = frame(10, 10);
+    EXPECT_GT(away.Red(320, 240), 200);
+    EXPECT_GT(away.Red(250, 190), 200);
+    EXPECT_LT(away.Red(230, 170), 20);
+    EXPECT_EQ(away.Lit(0, 0, kWidth, kHeight), 160 * 120);
+
+    // The mouse over it: the hover texture.
+    Pixels over = frame(330, 250);
+    EXPECT_TRUE(button.m_isHovered);
+    EXPECT_LT(over.Red(320, 240), 20);
+    EXPECT_EQ(over.Lit(0, 0, kWidth, kHeight), 0);
+
+    Pixels back = frame(10, 10);
+    EXPECT_GT(back.Red(320, 240), 200);
+    button.Free();
+    input.m_MouseX = input.m_MouseY = 0;
+}
+
+TEST_F(Draw2DTest, UIDrawLeavesTheDepthStateItFound)
+{
+    UIBase image;
+    image.Init(glm::vec3(0), glm::vec2(0.5f), 1.0f, 1.0f, "TEX_WHITE");
+    image.Update(0.0f);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    image.Draw();
+    GLint func = 0;
+    GLboolean mask = GL_FALSE;
+    glGetIntegerv(GL_DEPTH_FUNC, &func);
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &mask);
+    EXPECT_EQ(func, GL_LEQUAL) << "3D drawn after the 2D screens keeps its depth test";
+    EXPECT_TRUE(mask);
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    image.Free();
+}
+
+TEST_F(Draw2DTest, TextDrawsInEachFontWhereItWasPlaced)
+{
+    TextRenderer box;
+    box.Init();
+    for (int font = 0; font < 3; ++font)
+    {
+        SCOPED_TRACE(font);
+        ASSERT_NE(box.FontTexture(font), nullptr);
+        box.m_fontIndex = font;
+        // "0.5 / 1" has the characters that once shared cells; 7 characters from x 100: pixels 100 to 184.
+        box.SetText("0.5 / 1", 100, 40);
+        EXPECT_EQ(box.m_vertexCount, 42);
+        Clear();
+        box.DrawCallback();
+        const Pixels p = Read();
+        EXPECT_GT(p.Lit(100, 40, 184, 80), 100) << "the line shows";
+        EXPECT_EQ(p.Lit(0, 0, 100, kHeight), 0) << "nothing left of it";
+        EXPECT_EQ(p.Lit(190, 0, kWidth, kHeight), 0) << "nothing right of it";
+        EXPECT_EQ(p.Lit(100, 82, 184, kHeight), 0) << "nothing above it";
+        // The blank between "5" and "/" (pixels 136 to 148) stays empty; the period differs from the zero.
+        EXPECT_EQ(p.Lit(137, 40, 147, 80), 0);
+        EXPECT_LT(p.Lit(112, 40, 124, 80), p.Lit(100, 40, 112, 80));
+    }
+
+    // An empty text stops the drawing and keeps the buffers.
+    box.SetText("", 0, 0);
+    EXPECT_EQ(box.m_vertexCount, 42);
+    Clear();
+    box.DrawCallback();
+    EXPECT_EQ(Read().Lit(0, 0, kWidth, kHeight), 0);
+    box.Release();
+}
+
+TEST_F(Draw2DTest, MenuCursorDrawsAtThePointer)
+{
+    MenuCursor cursor;
+    cursor.Create();
+    AnimatedSprite* sprite = cursor.m_sprite;
+    ASSERT_NE(sprite->m_texture, nullptr) << "TEX_MENUCURSOR comes from the demand list";
+    // The pointer at pixel (200, 100) from the top left: the sprite's centre 10 right of and 10 below it.
+    sprite->m_screenPosition = glm::vec2((200 + 10.0f) / kWidth, (kHeight - 100 - 10.0f) / kHeight);
+    sprite->m_isDirty = true;
+    Clear();
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    sprite->Draw();
+    const Pixels p = Read();
+    // A 38-pixel square around (210, 370) from the bottom; the arrow lies in it and nowhere else.
+    EXPECT_GT(p.Lit(191, 351, 229, 389), 50);
+    EXPECT_EQ(p.Lit(0, 0, kWidth, 340), 0);
+    EXPECT_FALSE(sprite->m_isDirty);
+
+    sprite->m_isVisible = false;
+    Clear();
+    sprite->Draw();
+    EXPECT_EQ(Read().Lit(0, 0, kWidth, kHeight), 0);
+    delete cursor.m_sprite;
+}

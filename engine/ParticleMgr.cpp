@@ -301,6 +301,7 @@ void ParticleMgr::Draw()
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE); // a billboard has one side, and it always faces the camera
 
     const Camera& camera = Camera::Instance();
     const glm::vec3 d = glm::normalize(camera.m_Target - camera.m_Eye);

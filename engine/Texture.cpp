@@ -68,6 +68,11 @@ GLuint Texture::LoadPNG(const std::string& path, const std::string& identifier)
     m_Channels = channels;
     glBindTexture(GL_TEXTURE_2D, m_Name);
     glGenerateMipmap(GL_TEXTURE_2D);
+    // SOIL leaves the old GL_CLAMP, which blends the edge texels with the black, transparent border colour: every
+    // image would show a dark rim half a texel wide (a 4 x 4 fade texture fades out toward the window's edges).
+    // Repeat, as TGA textures do.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glBindTexture(GL_TEXTURE_2D, 0);

@@ -137,3 +137,14 @@ e2e_key() {
 e2e_screenshot() {
   import -window root "$1"
 }
+
+# One pixel of a picture as "r,g,b" (0-255 each) and a line end, so that `read` takes it whole.
+e2e_pixel() {
+  convert "$1" -crop "1x1+$2+$3" -depth 8 -format "%[fx:int(255*r+0.5)],%[fx:int(255*g+0.5)],%[fx:int(255*b+0.5)]\n" info:
+}
+
+# Waits for a log text like e2e_wait_log and prints the moment it was seen, in seconds ($EPOCHREALTIME).
+e2e_wait_log_time() {
+  e2e_wait_log "$@" >/dev/null
+  echo "$EPOCHREALTIME"
+}

@@ -177,10 +177,12 @@ TEST_F(Draw2DTest, TextDrawsInEachFontWhereItWasPlaced)
 
 TEST_F(Draw2DTest, MenuCursorDrawsAtThePointer)
 {
+    // Other tests of this process may have asked for the cursor before any list named its sheet.
+    TextureMgr::Instance().LoadEntry({"TEX_MENUCURSOR", "Resources\\Textures\\UI\\MenuCursor.png", "png"});
     MenuCursor cursor;
     cursor.Create();
     AnimatedSprite* sprite = cursor.m_sprite;
-    ASSERT_NE(sprite->m_texture, nullptr) << "TEX_MENUCURSOR comes from the demand list";
+    ASSERT_NE(sprite->m_texture, nullptr);
     // The pointer at pixel (200, 100) from the top left: the sprite's centre 10 right of and 10 below it.
     sprite->m_screenPosition = glm::vec2((200 + 10.0f) / kWidth, (kHeight - 100 - 10.0f) / kHeight);
     sprite->m_isDirty = true;

@@ -176,6 +176,9 @@ TEST_F(ParticleMgrTest, DrawShowsActiveSystemsOnly)
     system->m_texture = white;
     m_mgr->Update(0.1f);
 
+    // The game draws with back faces culled.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
     auto litPixels = [&] {
         glViewport(0, 0, 640, 480);
         glClearColor(0, 0, 0, 1);
@@ -201,6 +204,7 @@ TEST_F(ParticleMgrTest, DrawShowsActiveSystemsOnly)
     EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
     EXPECT_TRUE(mask);
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
 
     system->m_isActive = false;
     EXPECT_EQ(litPixels(), 0);

@@ -84,9 +84,13 @@ TEST(UIContent, EveryEffectTheGameNamesIsInTheList)
         EXPECT_TRUE(listed.count(e.textureName)) << e.name << " shows " << e.textureName;
         // The player's transfers need these orders to play out (see the effect list generator).
         if (e.name.rfind("Explode", 0) == 0)
+        {
             EXPECT_LT(e.emissionRate, e.lifeTimeMax) << e.name << ": the absorb must start before the end";
+        }
         if (e.name.rfind("Give", 0) == 0)
+        {
             EXPECT_LT(e.lifeTimeMax, e.emissionRate) << e.name << ": the target must receive before the end";
+        }
         EXPECT_LE(e.emissionAmount, 63u) << e.name << ": more than one update pass can make";
     }
 }

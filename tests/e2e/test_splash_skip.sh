@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Space or a mouse click skips the team splash once its textures are loaded; a key pressed while they still load
-# does nothing, and the splash then runs its 3 s.
+# The team splash lasts 3 s; space or a mouse click skips it once its textures are loaded; a key pressed while
+# they still load does nothing, and the splash then runs its 3 s.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 export TOVALINE_TRACE_STATES=1
@@ -38,13 +38,18 @@ team_splash_seconds() {
   awk -v a="$t1" -v b="$t2" 'BEGIN { printf "%.2f\n", b - a }'
 }
 
+# The splash counts the frame times it is given, and its first one also holds the frame in which it was loaded:
+# seen from outside, it can leave a little before 3 s have passed since its Init.
+s=$(team_splash_seconds none)
+awk -v s="$s" 'BEGIN { exit !(s >= 2.5 && s < 6) }' || e2e_fail "left alone, the team splash lasted $s s"
+
 for action in space-after-loading click-after-loading; do
   s=$(team_splash_seconds $action)
-  awk -v s="$s" 'BEGIN { exit !(s < 2.4) }' || e2e_fail "'$action' did not skip the team splash ($s s)"
+  awk -v s="$s" 'BEGIN { exit !(s < 2.0) }' || e2e_fail "'$action' did not skip the team splash ($s s)"
 done
 
 # Enough textures that they are still loading when the key arrives.
 for i in $(seq 1 14); do echo "TEX_SKIP_TEST$i Resources\\Textures\\UI\\Font2.png"; done >>"$list2"
 s=$(team_splash_seconds space-while-loading)
-awk -v s="$s" 'BEGIN { exit !(s >= 2.9) }' || e2e_fail "a key pressed while loading skipped the team splash ($s s)"
+awk -v s="$s" 'BEGIN { exit !(s >= 2.5) }' || e2e_fail "a key pressed while loading skipped the team splash ($s s)"
 echo PASS

@@ -50,7 +50,7 @@ steps=(
 )
 previous=0
 for step in "${steps[@]}"; do
-  line=$(grep -nF -- "$step" "$GAME_LOG" | head -n 1 | cut -d: -f1)
+  line=$(grep -m 1 -nF -- "$step" "$GAME_LOG" | cut -d: -f1 || true)
   [ -n "$line" ] || e2e_fail "no '$step' in the log"
   [ "$line" -gt "$previous" ] || e2e_fail "'$step' is out of order"
   previous=$line

@@ -71,6 +71,7 @@ void GameObjMgr::Update(float* dt)
     UpdateAll(m_AIMap, &step);
     Baka::Instance().Update(&step);
     UpdateAll(m_AIWaypointMap, &step);
+    UpdateOverlays(*dt);
 }
 
 void GameObjMgr::Draw()
@@ -104,6 +105,7 @@ void GameObjMgr::Draw()
     glDepthMask(GL_TRUE);
     DrawAll(m_InteractableMap);
     glDisable(GL_DEPTH_TEST);
+    DrawOverlays();
 }
 
 GameObjInst* GameObjMgr::CreateAndLoad(tinyxml2::XMLElement* element, const std::string& className)
@@ -216,6 +218,7 @@ void GameObjMgr::DeleteAll()
     DeleteObject(&Baka::Instance());
     DeleteMap(m_AIWaypointMap);
     m_AllObjects.clear();
+    DeleteOverlays();
     DestroyEnded();
 }
 

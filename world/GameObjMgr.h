@@ -26,6 +26,7 @@ class Environment;
 class GameObjInst;
 class Interactable;
 class Prop;
+class TransitionScreen;
 class Trigger;
 
 class GameObjMgr
@@ -64,6 +65,13 @@ public:
     // Chooses the next level by name; "END_OF_LEVEL" leads to the credits.
     void SetLevel(const std::string& levelName);
 
+    // Shows the texture at its own pixel size, centred at pixel (x, y) from the window's top left,
+    // fading in over `duration` seconds, under `name`. A texture that is not loaded is reported and nothing is
+    // shown; a name already shown is replaced (the old image goes).
+    void ShowOverlay(const std::string& name, const std::string& textureId, float duration, unsigned x, unsigned y);
+    // Starts the fade-out of the named overlay; it goes at the end of the update in which the fade ends.
+    void HideOverlay(const std::string& name);
+
     void setIsLevelLoaded(bool loaded) { m_IsLevelLoaded = loaded; }
 
     int m_PreviousLevel = 0;
@@ -76,6 +84,7 @@ public:
     ObjectMap<AI> m_AIMap;
     ObjectMap<AIWaypoint> m_AIWaypointMap;
     ObjectMap<GameObjInst> m_AllObjects;
+    std::unordered_map<std::string, TransitionScreen*> m_Overlays;
     bool m_IsLevelLoaded = false;
     bool m_IsLevelStarted = false;
 
@@ -92,6 +101,12 @@ private:
     void DeleteMap(ObjectMap<T>& map);
     // Destroys the objects ended in this level, except the single ones.
     void DestroyEnded();
+
+    void UpdateOverlays(float dt);
+    void DrawOverlays();
+    void DeleteOverlays();
+    // Hides the overlay, has the 2D renderer delete its image and deletes it.
+    static void RemoveOverlay(TransitionScreen* overlay);
 
     // Objects ended by DeleteObject, in order, waiting to be destroyed with the level.
     std::vector<GameObjInst*> m_Ended;

@@ -21,6 +21,9 @@
 
 #include "engine/GFXComponent.h"
 #include "engine/Texture.h"
+#include "engine/TransitionScreen.h"
+#include "engine/UIElement.h"
+#include "engine/UIRenderer.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -148,4 +151,46 @@ TEST_F(SampleLevel, EditorObjectStartsInFrontOfTheCamera)
     ASSERT_NE(prop->m_GFXComponent->m_Texture, nullptr);
     EXPECT_NE(prop->m_GFXComponent->m_Texture->m_Name, 0u);
     EXPECT_NEAR(prop->m_PHYComponent->m_BVSet->m_OBB.m_HalfExtents.x, 0.02f, 1e-6f);
+}
+
+// Overlays fade in over their duration, are replaced when shown again under the same name, and leave (image and
+// all) at the end of the update in which their fade-out ends.
+TEST_F(SampleLevel, OverlaysFadeInAndOut)
+{
+    GameObjMgr& mgr = GameObjMgr::Instance();
+    UIRenderer& ui = UIRenderer::Instance();
+    const size_t elements = ui.m_elements.size();
+    testing::internal::CaptureStdout();
+    mgr.ShowOverlay("Hint", "TEX_CHECKER", 2.0f, 160, 120);
+    mgr.ShowOverlay("Hint", "TEX_CHECKER", 2.0f, 320, 240);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(mgr.m_Overlays.size(), 1u);
+    EXPECT_EQ(ui.m_elements.size(), elements + 1);
+    TransitionScreen& overlay = *mgr.m_Overlays.at("Hint");
+    EXPECT_EQ(overlay.m_position, glm::vec3(0.0f));
+    const Texture& checker = *TextureMgr::Instance().GetTexture("TEX_CHECKER");
+    EXPECT_FLOAT_EQ(overlay.m_scale.x, checker.m_Width / float(kWidth));
+
+    float second = 1.0f;
+    EXPECT_EQ(overlay.m_element->m_alpha, 0.0f);
+    mgr.Update(&second);
+    EXPECT_FLOAT_EQ(overlay.m_element->m_alpha, 0.5f);
+    mgr.Update(&second);
+    EXPECT_FLOAT_EQ(overlay.m_element->m_alpha, 1.0f);
+
+    mgr.HideOverlay("Hint");
+    mgr.Update(&second);
+    ASSERT_EQ(mgr.m_Overlays.count("Hint"), 1u);
+    EXPECT_FLOAT_EQ(overlay.m_element->m_alpha, 0.5f);
+    mgr.Update(&second);
+    EXPECT_EQ(mgr.m_Overlays.count("Hint"), 0u);
+    EXPECT_EQ(ui.m_elements.size(), elements);
+
+    // The level's end takes every overlay, whatever its fade.
+    testing::internal::CaptureStdout();
+    mgr.ShowOverlay("Left", "TEX_CHECKER", 1.0f, 0, 0);
+    testing::internal::GetCapturedStdout();
+    mgr.DeleteAll();
+    EXPECT_TRUE(mgr.m_Overlays.empty());
+    EXPECT_EQ(ui.m_elements.size(), elements);
 }

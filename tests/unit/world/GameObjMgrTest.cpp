@@ -93,3 +93,15 @@ TEST(Background, SkyChosenByLevelIndex)
     EXPECT_TRUE(BackgroundSettings.m_IsSkyboxOn);
     EXPECT_EQ(BackgroundSettings.m_Skybox.m_CubeTexture, 0u);
 }
+
+TEST_F(GameObjMgrTest, OverlayWithUnknownTextureShowsNothing)
+{
+    GameObjMgr& mgr = GameObjMgr::Instance();
+    testing::internal::CaptureStdout();
+    mgr.ShowOverlay("Hint", "TEX_NOT_THERE", 2.0f, 10, 10);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("TEX_NOT_THERE"), std::string::npos);
+    EXPECT_TRUE(mgr.m_Overlays.empty());
+    mgr.HideOverlay("Hint");
+    EXPECT_TRUE(mgr.m_Overlays.empty());
+}

@@ -73,10 +73,12 @@ void GS_TeamSplash_Update(float dt)
     float& elapsed = TeamSplashTime();
     elapsed += dt;
     TextureMgr& textures = TextureMgr::Instance();
+    bool leaving = false;
     if (textures.IsInterweaveListEmpty())
     {
         std::cout << "Interweave loading time: " << textures.m_InterweaveTime << std::endl;
-        if (elapsed >= kMinimumTime || IsSkipInput())
+        leaving = elapsed >= kMinimumTime || IsSkipInput();
+        if (leaving)
             GameStateMgr::Instance().RequestState(GS_MAINMENU);
     }
     else
@@ -84,7 +86,9 @@ void GS_TeamSplash_Update(float dt)
 
     TransitionScreen& screen = TeamSplashScreen();
     screen.UpdateFade(dt);
-    if (elapsed >= kFadeStart && screen.m_fadeType == TransitionScreen::None)
+    // While loading goes on, the fade-out starts over each time it ends. Not in the last frame, though: the
+    // picture would flash back at full opacity just before the menu.
+    if (!leaving && elapsed >= kFadeStart && screen.m_fadeType == TransitionScreen::None)
     {
         screen.m_fadeType = TransitionScreen::FadeOut;
         screen.m_timer = 0.0f;

@@ -72,6 +72,7 @@ InputHooks DefaultInputHooks()
     hooks.panelMouseButton = TwEventMouseButtonGLUT;
     hooks.panelMouseMotion = TwEventMouseMotionGLUT;
     hooks.capsLockOn = PLATFORM::IsCapsLockOn;
+    hooks.panelSpecial = TwEventSpecialGLUT;
     return hooks;
 }
 
@@ -194,9 +195,12 @@ void KeyboardUpCallback(unsigned char key, int, int)
     input.OnKeyUp(key);
 }
 
-void SpecialCallback(int key, int, int)
+void SpecialCallback(int key, int x, int y)
 {
-    InputState::Instance().UpdateModifiers(ModifierOfSpecialKey(key));
+    InputState& input = InputState::Instance();
+    input.UpdateModifiers(ModifierOfSpecialKey(key));
+    if (input.m_Hooks.panelSpecial)
+        input.m_Hooks.panelSpecial(key, x, y);
 }
 
 void MouseCallback(int button, int state, int x, int y)

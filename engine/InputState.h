@@ -19,6 +19,8 @@ struct InputHooks
     int (*panelMouseButton)(int button, int state, int x, int y);
     int (*panelMouseMotion)(int x, int y);
     bool (*capsLockOn)();
+    // Arrows, Home and End for a panel's text field; special keys set no flag in the game either way.
+    int (*panelSpecial)(int key, int x, int y) = nullptr;
 };
 InputHooks DefaultInputHooks();
 

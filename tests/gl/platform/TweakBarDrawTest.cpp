@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GLApi.h"
+#include "engine/InputState.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalDialog.h"
 #include "platform/TweakBar.h"
@@ -183,6 +184,21 @@ TEST_F(PanelDrawTest, TypingIntoTheStringFieldReachesTheStringNotTheGame)
     EXPECT_EQ(m_Name, "NameDoor");
     EXPECT_FALSE(TwIsTextEditing());
     EXPECT_EQ(TwEventKeyboardGLUT('l', 0, 0), 0);
+}
+
+// The game's special-key callback hands the cursor keys to an open field, so a name can be mended in place.
+TEST_F(PanelDrawTest, HomeFromTheGameCallbackMovesTheFieldCursor)
+{
+    const TwRect field = RowRect("Trigger Name");
+    Click(field.x + field.w - 4, field.y + 5);
+    ASSERT_TRUE(TwIsTextEditing());
+    ZENDAR::SpecialCallback(GLUT_KEY_HOME, 0, 0);
+    Frames(1);
+    EXPECT_EQ(TwEventKeyboardGLUT('X', 0, 0), 1);
+    Frames(1);
+    EXPECT_EQ(TwEventKeyboardGLUT('\r', 0, 0), 1);
+    Frames(3);
+    EXPECT_EQ(m_Name, "XName");
 }
 
 TEST_F(PanelDrawTest, PanelsNotDrawnLatelyTakeNothing)

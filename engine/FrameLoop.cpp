@@ -24,6 +24,29 @@ namespace ZENDAR
 double g_DeltaTime = 0.0;
 double g_FPS = 0.0;
 
+void ApplyFocus(GameStateMgr& states, bool foreground)
+{
+    AudioMgr* audio = AudioMgr::GetInstance();
+    Application& app = Application::Instance();
+    // The focus is lost once: what was held is let go on that frame, not on every frame in the background.
+    static bool wasForeground = true;
+    if (!foreground && wasForeground)
+        InputState::Instance().Reset();
+    wasForeground = foreground;
+    if (!foreground)
+    {
+        audio->MuteAll(true);
+        if (!app.m_IsPaused)
+            audio->m_SavedBGMVolume = audio->m_BGMVolume;
+        if (states.m_FrameState == GS_LEVEL)
+            app.Pause();
+    }
+    else if (!OptionsMenu::Instance()->m_isMuted)
+    {
+        audio->MuteAll(false);
+    }
+}
+
 namespace
 {
 // TOVALINE_QUIT_AFTER_FRAMES=n asks for the quit state after n frames, the way the game's own quit does, so
@@ -43,20 +66,7 @@ long QuitAfterFrames()
 
 void UpdateFocus(GameStateMgr& states)
 {
-    AudioMgr* audio = AudioMgr::GetInstance();
-    Application& app = Application::Instance();
-    if (!PLATFORM::IsGameWindowForeground())
-    {
-        audio->MuteAll(true);
-        if (!app.m_IsPaused)
-            audio->m_SavedBGMVolume = audio->m_BGMVolume;
-        if (states.m_FrameState == GS_LEVEL)
-            app.Pause();
-    }
-    else if (!OptionsMenu::Instance()->m_isMuted)
-    {
-        audio->MuteAll(false);
-    }
+    ApplyFocus(states, PLATFORM::IsGameWindowForeground());
 }
 
 void PlaceMenuCursor()

@@ -8,6 +8,13 @@ namespace ZENDAR
 extern double g_DeltaTime;
 extern double g_FPS;
 
+class GameStateMgr;
+
+// The frame's focus step: in the background all sound is muted and a level pauses; back in front the sound comes
+// back unless the player muted it. Keys and buttons held when the window loses the focus are let go, since their
+// releases go to another window and would otherwise stay down.
+void ApplyFocus(GameStateMgr& states, bool foreground);
+
 // GLUT's display and idle callback: one whole frame.
 void DisplayCallback();
 

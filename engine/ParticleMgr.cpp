@@ -19,38 +19,6 @@ ParticleProgram g_RenderProgram;
 ParticleProgram g_UpdateProgram;
 ParticleMgr* g_Manager = nullptr; // set once the manager exists
 
-// Compiles one stage; the info log goes to standard error on failure. Gives whether it compiled.
-bool CompileStage(GLuint shader, const char* source)
-{
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint status = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &status);
-    if (status == GL_TRUE)
-        return true;
-    GLint length = 0;
-    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-    std::vector<char> log(static_cast<size_t>(length) + 1, '\0');
-    glGetShaderInfoLog(shader, length, nullptr, log.data());
-    std::cerr << log.data() << std::endl;
-    return false;
-}
-
-bool LinkProgram(GLuint program)
-{
-    glLinkProgram(program);
-    GLint status = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &status);
-    if (status == GL_TRUE)
-        return true;
-    GLint length = 0;
-    glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-    std::vector<char> log(static_cast<size_t>(length) + 1, '\0');
-    glGetProgramInfoLog(program, length, nullptr, log.data());
-    std::cerr << log.data() << std::endl;
-    return false;
-}
-
 // The sources of a program's stages, read whole; false (after the message) when any file is missing.
 bool ReadSources(const std::vector<std::string>& paths, std::vector<char*>& sources)
 {
@@ -157,14 +125,14 @@ bool ParticleMgr::CreateRenderProgram()
     {
         shaders[i] = glCreateShader(stages[i]);
         std::cout << "Compiling shader: " << logNames[i] << std::endl;
-        ok = CompileStage(shaders[i], sources[i]) && ok;
+        ok = CompileShaderStage(shaders[i], sources[i]) && ok;
         delete[] sources[i];
     }
     const GLuint program = glCreateProgram();
     glAttachShader(program, shaders[1]);
     glAttachShader(program, shaders[0]);
     glAttachShader(program, shaders[2]);
-    ok = LinkProgram(program) && ok;
+    ok = LinkShaderProgram(program) && ok;
     for (GLuint shader : shaders)
         glDeleteShader(shader); // freed with the program
     Replace(g_RenderProgram, program, ok);
@@ -184,9 +152,9 @@ bool ParticleMgr::CreateUpdateProgram(const std::string& vertexPath, const std::
     const GLuint vertex = glCreateShader(GL_VERTEX_SHADER);
     const GLuint geometry = glCreateShader(GL_GEOMETRY_SHADER);
     std::cout << "Compiling shader: \"" << vertexPath << "\"" << std::endl;
-    bool ok = CompileStage(vertex, sources[0]);
+    bool ok = CompileShaderStage(vertex, sources[0]);
     std::cout << "Compiling shader: \"" << geometryPath << "\"" << std::endl;
-    ok = CompileStage(geometry, sources[1]) && ok;
+    ok = CompileShaderStage(geometry, sources[1]) && ok;
     delete[] sources[0];
     delete[] sources[1];
 
@@ -196,7 +164,7 @@ bool ParticleMgr::CreateUpdateProgram(const std::string& vertexPath, const std::
     // Interleaved in this order, the outputs are the particle record itself.
     const GLchar* outputs[] = {"PositionOut", "VelocityOut", "ColorOut", "LifeTimeOut", "SizeOut", "TypeOut"};
     glTransformFeedbackVaryings(program, 6, outputs, GL_INTERLEAVED_ATTRIBS);
-    ok = LinkProgram(program) && ok;
+    ok = LinkShaderProgram(program) && ok;
     glDeleteShader(vertex);
     glDeleteShader(geometry);
     Replace(g_UpdateProgram, program, ok);

@@ -29,22 +29,44 @@ char* ReadShaderSource(const std::string& path)
 
 namespace
 {
-bool CompileStage(GLuint shader, const std::string& path)
+void PrintInfoLog(GLuint object, bool isProgram)
 {
-    std::cout << "Compiling shader: " << path << std::endl;
+    GLint length = 0;
+    if (isProgram)
+        glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+    else
+        glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> log(size_t(length) + 1, '\0');
+    if (isProgram)
+        glGetProgramInfoLog(object, length, nullptr, log.data());
+    else
+        glGetShaderInfoLog(object, length, nullptr, log.data());
+    std::cerr << log.data() << std::endl;
+}
+} // namespace
+
+bool CompileShaderStage(GLuint shader, const char* source)
+{
+    glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     GLint status = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &status);
     if (status == GL_TRUE)
         return true;
-    GLint length = 0;
-    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-    std::vector<char> log(size_t(length) + 1, '\0');
-    glGetShaderInfoLog(shader, length, nullptr, log.data());
-    std::cerr << log.data() << std::endl;
+    PrintInfoLog(shader, false);
     return false;
 }
-} // namespace
+
+bool LinkShaderProgram(GLuint program)
+{
+    glLinkProgram(program);
+    GLint status = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &status);
+    if (status == GL_TRUE)
+        return true;
+    PrintInfoLog(program, true);
+    return false;
+}
 
 bool ShaderProgram::Compile(const std::string& vertexPath, const std::string& fragmentPath)
 {
@@ -61,31 +83,17 @@ bool ShaderProgram::Compile(const std::string& vertexPath, const std::string& fr
         delete[] fragmentSource;
         return false;
     }
-    const GLchar* vs = vertexSource;
-    const GLchar* fs = fragmentSource;
-    glShaderSource(vertexShader, 1, &vs, nullptr);
-    glShaderSource(fragmentShader, 1, &fs, nullptr);
+    std::cout << "Compiling shader: " << vertexPath << std::endl;
+    bool ok = CompileShaderStage(vertexShader, vertexSource);
+    std::cout << "Compiling shader: " << fragmentPath << std::endl;
+    ok = CompileShaderStage(fragmentShader, fragmentSource) && ok;
     delete[] vertexSource;
     delete[] fragmentSource;
-
-    bool ok = CompileStage(vertexShader, vertexPath);
-    ok = CompileStage(fragmentShader, fragmentPath) && ok;
 
     program = glCreateProgram();
     glAttachShader(program, fragmentShader);
     glAttachShader(program, vertexShader);
-    glLinkProgram(program);
-    GLint status = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &status);
-    if (status != GL_TRUE)
-    {
-        GLint length = 0;
-        glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-        std::vector<char> log(size_t(length) + 1, '\0');
-        glGetProgramInfoLog(program, length, nullptr, log.data());
-        std::cerr << log.data() << std::endl;
-        ok = false;
-    }
+    ok = LinkShaderProgram(program) && ok;
     linked = ok;
     return ok;
 }

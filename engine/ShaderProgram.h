@@ -19,6 +19,11 @@ struct ShaderProgram
     bool Compile(const std::string& vertexPath, const std::string& fragmentPath);
 };
 
+// One stage from its source text, and one program's link. On failure the driver's info log goes to standard error.
+// Each gives whether it succeeded.
+bool CompileShaderStage(GLuint shader, const char* source);
+bool LinkShaderProgram(GLuint program);
+
 // The whole file as a zero-terminated copy, allocated with new[] (free it with delete[]), or null when the file
 // cannot be opened.
 char* ReadShaderSource(const std::string& path);

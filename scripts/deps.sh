@@ -5,9 +5,9 @@ set -euo pipefail
 PACKAGES=(
   # building
   cmake g++ make pkg-config git libgtest-dev libgmock-dev libbenchmark-dev
-  # libraries the game links (freeglut's CMake file names Xxf86vm and Xi as well)
+  # libraries the game links (freeglut's CMake file names Xxf86vm and Xi as well, Assimp's names zlib)
   freeglut3-dev libassimp-dev libtinyxml-dev libtinyxml2-dev libsoil-dev libglm-dev libimgui-dev
-  libopenal-dev libsndfile1-dev libstb-dev libgl-dev libx11-dev libxxf86vm-dev libxi-dev
+  libopenal-dev libsndfile1-dev libstb-dev libgl-dev libx11-dev libxxf86vm-dev libxi-dev zlib1g-dev
   # Mesa's software renderer, so that the game draws without a GPU
   libgl1-mesa-dri libglx-mesa0
   # running headless and driving the game in tests

@@ -2,6 +2,7 @@
 
 #include "engine/GLStateGuard.h"
 #include "engine/GLUTWindow.h"
+#include "engine/ScreenTriangles.h"
 #include "engine/ShaderMgr.h"
 #include "engine/TextureMgr.h"
 
@@ -74,16 +75,7 @@ void TextRenderer::SetText(const std::string& text, int x, int y)
         return;
     }
     BuildQuads(text.c_str(), x, y, m_positions, m_uvs);
-    if (m_positionBuffer == 0)
-        glGenBuffers(1, &m_positionBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, m_positionBuffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_positions.size() * sizeof(glm::vec2)), m_positions.data(),
-                 GL_STATIC_DRAW);
-    if (m_uvBuffer == 0)
-        glGenBuffers(1, &m_uvBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, m_uvBuffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_uvs.size() * sizeof(glm::vec2)), m_uvs.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    UploadScreenTriangles(m_positionBuffer, m_positions, m_uvBuffer, m_uvs);
     m_vertexCount = static_cast<int>(m_positions.size());
     m_drawFn = &TextRenderer::Draw;
 }
@@ -115,28 +107,15 @@ void TextRenderer::Draw()
     else if (m_fontIndex >= 0 && m_fontIndex <= 2)
         glBindTexture(GL_TEXTURE_2D, 0);
     const GLuint vertex = static_cast<GLuint>(m_vertexLoc), uv = static_cast<GLuint>(m_vertexTextureLoc);
-    glEnableVertexAttribArray(vertex);
-    glBindBuffer(GL_ARRAY_BUFFER, m_positionBuffer);
-    glVertexAttribPointer(vertex, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glEnableVertexAttribArray(uv);
-    glBindBuffer(GL_ARRAY_BUFFER, m_uvBuffer);
-    glVertexAttribPointer(uv, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDrawArrays(GL_TRIANGLES, 0, m_vertexCount);
-    glDisableVertexAttribArray(vertex);
-    glDisableVertexAttribArray(uv);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    DrawScreenTriangles(m_positionBuffer, m_uvBuffer, vertex, uv, m_vertexCount);
     glUseProgram(0);
 }
 
 void TextRenderer::Release()
 {
-    if (m_positionBuffer)
-        glDeleteBuffers(1, &m_positionBuffer);
-    if (m_uvBuffer)
-        glDeleteBuffers(1, &m_uvBuffer);
-    m_positionBuffer = m_uvBuffer = 0;
+    ReleaseScreenTriangles(m_positionBuffer, m_uvBuffer);
     m_vertexCount = 0;
     m_drawFn = &TextRenderer::DrawNothing;
 }

@@ -31,19 +31,6 @@ using namespace ZENDAR;
 namespace
 {
 
-std::unique_ptr<Model> CubeModel()
-{
-    auto model = std::make_unique<Model>("");
-    model->m_Vertices = geomtest::ToVertices(geomtest::CubeMesh24(0.5f));
-    model->m_BS.m_BVType = BVTYPE_SPHERE;
-    model->m_BS.GrowToContain(model->m_Vertices, model->m_Vertices.size());
-    model->m_AABB.m_BVType = BVTYPE_AABB;
-    model->m_AABB.FitToVertices(model->m_Vertices);
-    glm::vec3 centre;
-    model->m_OBB.FitToVertices(model->m_Vertices, centre);
-    return model;
-}
-
 struct Level
 {
     Level()
@@ -134,7 +121,7 @@ struct Level
             p.second->Update(&dt);
     }
 
-    std::unique_ptr<Model> cube = CubeModel();
+    std::unique_ptr<Model> cube = geomtest::CubeModel();
     GameObjMgr::ObjectMap<Environment> environments;
     GameObjMgr::ObjectMap<Prop> props;
     GameObjMgr::ObjectMap<Interactable> interactables;

@@ -15,20 +15,6 @@ namespace
 {
 using EnvironmentTest = worldtest::WorldTest;
 
-// A model built in memory: a unit cube mesh with its volumes fitted, as the model manager fits them.
-std::unique_ptr<Model> CubeModel()
-{
-    auto model = std::make_unique<Model>("");
-    model->m_Vertices = geomtest::ToVertices(geomtest::CubeMesh24(0.5f));
-    model->m_BS.m_BVType = BVTYPE_SPHERE;
-    model->m_BS.GrowToContain(model->m_Vertices, model->m_Vertices.size());
-    model->m_AABB.m_BVType = BVTYPE_AABB;
-    model->m_AABB.FitToVertices(model->m_Vertices);
-    glm::vec3 centre;
-    model->m_OBB.FitToVertices(model->m_Vertices, centre);
-    return model;
-}
-
 void Place(Environment& e, Model& model, const glm::vec3& position, const glm::vec3& rotation, const glm::vec3& scale)
 {
     e.m_GFXComponent->m_Model = &model;
@@ -63,7 +49,7 @@ TEST_F(EnvironmentTest, ListFollowsConstructionAndLoading)
 // 0.02 larger than the tight fit, and is rebuilt per frame only while automatic update is on.
 TEST_F(EnvironmentTest, BoxFollowsTheWorldVertices)
 {
-    const std::unique_ptr<Model> cube = CubeModel();
+    const std::unique_ptr<Model> cube = geomtest::CubeModel();
     Environment e;
     Place(e, *cube, {1, 2, 3}, {0, 45, 0}, {2, 1, 4});
     e.RebuildCollision();

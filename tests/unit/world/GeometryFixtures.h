@@ -1,11 +1,13 @@
 // Small meshes and boxes shared by the geometry tests.
 #pragma once
 
+#include "engine/Model.h"
 #include "engine/Transform.h"
 #include "world/BV.h"
 
 #include <glm/glm.hpp>
 
+#include <memory>
 #include <vector>
 
 namespace geomtest
@@ -74,6 +76,20 @@ inline ZENDAR::OBB MakeOBB(const glm::vec3& centre, const glm::vec3& half, const
     box.m_ModelHalfExtents = half;
     box.Update(glm::vec3(1.0f), centre, rotationDegrees);
     return box;
+}
+
+// A unit cube model built in memory, its volumes fitted as the model manager fits them (no GL, no outlines).
+inline std::unique_ptr<ZENDAR::Model> CubeModel()
+{
+    auto model = std::make_unique<ZENDAR::Model>("");
+    model->m_Vertices = ToVertices(CubeMesh24(0.5f));
+    model->m_BS.m_BVType = ZENDAR::BVTYPE_SPHERE;
+    model->m_BS.GrowToContain(model->m_Vertices, model->m_Vertices.size());
+    model->m_AABB.m_BVType = ZENDAR::BVTYPE_AABB;
+    model->m_AABB.FitToVertices(model->m_Vertices);
+    glm::vec3 centre;
+    model->m_OBB.FitToVertices(model->m_Vertices, centre);
+    return model;
 }
 
 } // namespace geomtest

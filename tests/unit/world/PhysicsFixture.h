@@ -31,20 +31,6 @@ constexpr double kFrame = 1.0 / 60.0;
 // The player's model box: 0.5 x 1 x 0.5.
 const glm::vec3 kPlayerHalf(0.25f, 0.5f, 0.25f);
 
-// A unit cube mesh with its volumes fitted as the model manager fits them.
-inline std::unique_ptr<Model> CubeModel()
-{
-    auto model = std::make_unique<Model>("");
-    model->m_Vertices = geomtest::ToVertices(geomtest::CubeMesh24(0.5f));
-    model->m_BS.m_BVType = BVTYPE_SPHERE;
-    model->m_BS.GrowToContain(model->m_Vertices, model->m_Vertices.size());
-    model->m_AABB.m_BVType = BVTYPE_AABB;
-    model->m_AABB.FitToVertices(model->m_Vertices);
-    glm::vec3 centre;
-    model->m_OBB.FitToVertices(model->m_Vertices, centre);
-    return model;
-}
-
 // Records what the physics manager's listener hears.
 struct CollisionLog : IListener
 {
@@ -61,7 +47,7 @@ class PhysicsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_Cube = CubeModel();
+        m_Cube = geomtest::CubeModel();
         PhysicsMgr& mgr = PhysicsMgr::Instance();
         mgr.m_Interactables = &m_Interactables;
         mgr.m_Props = &m_Props;

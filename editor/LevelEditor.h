@@ -1,6 +1,8 @@
 // The in-game level editor.
 #pragma once
 
+#include "engine/Application.h"
+
 namespace ZENDAR
 {
 class LevelEditor
@@ -15,6 +17,7 @@ public:
     // Once per frame; returns at once outside editor mode and panel mode.
     void Update() {}
 
-    bool m_EditorMode = false;
+    // The engine's flag under the editor's name: the editor switches it, the layers below read it.
+    bool& m_EditorMode = Application::m_EditorMode;
 };
 } // namespace ZENDAR

@@ -112,7 +112,7 @@ void Application::Init(int argc, char** argv)
 
 void Application::Pause()
 {
-    if (LevelEditor::Instance().m_EditorMode || m_IsPaused)
+    if (m_EditorMode || m_IsPaused)
         return;
     m_IsPaused = true;
     PauseMenu::Instance()->Show();
@@ -138,7 +138,7 @@ void Application::Resume()
 
 void Application::OpenJournal()
 {
-    if (LevelEditor::Instance().m_EditorMode)
+    if (m_EditorMode)
         return;
     m_IsPaused = m_IsJournalOpen = true;
     JournalScreen::Instance()->Open();
@@ -154,7 +154,7 @@ void Application::CloseJournal()
 
 void ShowMenuCursor()
 {
-    if (LevelEditor::Instance().m_EditorMode)
+    if (Application::Instance().m_EditorMode)
     {
         glutSetCursor(GLUT_CURSOR_RIGHT_ARROW);
         return;

@@ -23,6 +23,9 @@ public:
 
     bool m_IsPaused = false;
     bool m_IsJournalOpen = false; // whenever set, m_IsPaused is set too
+    // The level editor is on: one flag for the program. The editor owns the switch (LevelEditor::m_EditorMode names
+    // this flag); it lives here because the frame loop, the pause and the world below the editor read it.
+    static inline bool m_EditorMode = false;
 };
 
 // The two halves of the early build.

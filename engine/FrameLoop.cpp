@@ -23,6 +23,7 @@ namespace ZENDAR
 {
 double g_DeltaTime = 0.0;
 double g_FPS = 0.0;
+float g_LevelFrameTime = 0.0f;
 
 void ApplyFocus(GameStateMgr& states, bool foreground)
 {
@@ -105,7 +106,7 @@ void DisplayCallback()
     editor.Update();
     UpdateFMOD();
 
-    states.CallUpdate(editor.m_EditorMode ? 0.0f : static_cast<float>(g_DeltaTime));
+    states.CallUpdate(Application::Instance().m_EditorMode ? 0.0f : static_cast<float>(g_DeltaTime));
     PlaceMenuCursor();
 
     glEnable(GL_DEPTH_TEST);

@@ -7,6 +7,9 @@ namespace ZENDAR
 // receives the previous frame's time.
 extern double g_DeltaTime;
 extern double g_FPS;
+// The level's frame time: the level state's Update sets it every unpaused frame, and the characters' states step
+// by it.
+extern float g_LevelFrameTime;
 
 class GameStateMgr;
 

@@ -1,5 +1,4 @@
 // The keys that work in every state, and the shared skip test of the splash and intro screens.
-#include "editor/LevelEditor.h"
 #include "engine/Application.h"
 #include "engine/AudioMgr.h"
 #include "engine/GameStateMgr.h"
@@ -26,11 +25,10 @@ void HandleGlobalKeys()
         return;
     input.m_GlobalKeysFrame = input.m_FrameCount;
 
-    LevelEditor& editor = LevelEditor::Instance();
     GameStateMgr& states = GameStateMgr::Instance();
     Application& app = Application::Instance();
 
-    if (editor.m_EditorMode)
+    if (app.m_EditorMode)
     {
         if (input.IsKeyReleased(kEscape) &&
             MessageBoxA(nullptr, "Are you sure you want to exit?\n Changes will NOT be saved!", "Confirm Quit",
@@ -55,7 +53,7 @@ void HandleGlobalKeys()
         }
     }
 
-    if ((!app.m_IsPaused || editor.m_EditorMode) && g_CurrentInputResponseSet)
+    if ((!app.m_IsPaused || app.m_EditorMode) && g_CurrentInputResponseSet)
         g_CurrentInputResponseSet->HandleKeys();
 
     if (input.IsKeyReleased(kUnlockAllKey))

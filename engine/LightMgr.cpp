@@ -1,6 +1,6 @@
 #include "engine/LightMgr.h"
 
-#include "editor/LevelEditor.h"
+#include "engine/Application.h"
 #include "engine/ShaderMgr.h"
 #include "engine/Utilities.h"
 #include "platform/Paths.h"
@@ -288,7 +288,7 @@ void LightMgr::GetUniformLocations()
 
 void LightMgr::Update(const glm::vec3& viewerPosition)
 {
-    const bool editor = LevelEditor::Instance().m_EditorMode;
+    const bool editor = Application::Instance().m_EditorMode;
     const GLuint main = ShaderMgr::Instance().MainProgramName();
     if (m_LightsLoaded && main != 0)
     {

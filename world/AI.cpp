@@ -1,11 +1,9 @@
 #include "world/AI.h"
 
-#include "editor/LevelEditor.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
+#include "engine/FrameLoop.h"
 #include "engine/GFXComponent.h"
-#include "flow/GS_Level.h"
-#include "flow/ScriptRunner.h"
 #include "reflection/TypeID.h"
 #include "world/ClassRegistry.h"
 #include "world/Environment.h"
@@ -15,6 +13,7 @@
 #include "world/LayoutAttributes.h"
 #include "world/PHYComponent.h"
 #include "world/Prop.h"
+#include "world/ScriptRunner.h"
 
 #include <glm/gtc/constants.hpp>
 
@@ -279,7 +278,7 @@ void AI::AdvancePhase()
 
 float AI::GetTimeStep()
 {
-    if (LevelEditor::Instance().m_EditorMode || Application::Instance().m_IsPaused)
+    if (Application::Instance().m_EditorMode || Application::Instance().m_IsPaused)
         return 0.0f;
     return g_LevelFrameTime;
 }

@@ -1,6 +1,6 @@
 #include "world/AIWaypoint.h"
 
-#include "editor/LevelEditor.h"
+#include "engine/Application.h"
 #include "engine/GFXComponent.h"
 #include "engine/Transform.h"
 #include "flow/ScriptFiles.h"
@@ -74,7 +74,7 @@ AIWaypoint::~AIWaypoint()
 void AIWaypoint::Update(double*)
 {
     BuildModelMatrix(m_ModelMatrix, m_PHYComponent->m_Position, m_RotVec, m_ScaleVec);
-    if (LevelEditor::Instance().m_EditorMode)
+    if (Application::Instance().m_EditorMode)
     {
         // Boxed so that the editor can pick it; in the editor it never fires.
         if (m_GFXComponent->m_Model != nullptr)

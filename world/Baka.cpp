@@ -5,10 +5,10 @@
 #include "flow/ClipPlayer.h"
 #include "flow/DialogPlayer.h"
 #include "flow/ScriptFiles.h"
-#include "flow/ScriptRunner.h"
 #include "reflection/TypeID.h"
 #include "world/PHYComponent.h"
 #include "world/Player.h"
+#include "world/ScriptRunner.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,15 +1,14 @@
 #include "world/GameObjMgr.h"
 
 #include "editor/EditorBar.h"
-#include "editor/LevelEditor.h"
 #include "editor/TweakBarMgr.h"
-#include "engine/GameStateMgr.h"
+#include "engine/Application.h"
 #include "engine/GLApi.h"
-#include "engine/Utilities.h"
+#include "engine/GameStateMgr.h"
 #include "engine/ShaderMgr.h"
 #include "engine/Skybox.h"
+#include "engine/Utilities.h"
 #include "flow/LevelNames.h"
-#include "flow/Trigger.h"
 #include "world/AI.h"
 #include "world/AIWaypoint.h"
 #include "world/Background.h"
@@ -20,6 +19,7 @@
 #include "world/ObjectFactory.h"
 #include "world/Player.h"
 #include "world/Prop.h"
+#include "world/Trigger.h"
 
 #include <tinyxml2.h>
 
@@ -80,7 +80,7 @@ void GameObjMgr::Draw()
     DrawAll(m_PropMap);
     DrawAll(m_AIMap);
     Baka::Instance().Draw(false);
-    if (LevelEditor::Instance().m_EditorMode)
+    if (Application::Instance().m_EditorMode)
     {
         DrawAll(m_TriggerMap);
         DrawAll(m_AIWaypointMap);

@@ -3,7 +3,6 @@
 #include "world/GameObjMgr.h"
 
 #include "editor/EditorBar.h"
-#include "flow/Trigger.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 #include "world/AI.h"
@@ -15,6 +14,7 @@
 #include "world/LayoutAttributes.h"
 #include "world/Player.h"
 #include "world/Prop.h"
+#include "world/Trigger.h"
 
 #include <tinyxml2.h>
 

@@ -2,7 +2,6 @@
 // members directly, the others through accessors that check what they store.
 #include "world/GameObjectMeta.h"
 
-#include "flow/Trigger.h"
 #include "reflection/MetaClass.h"
 #include "reflection/MetaMethod.h"
 #include "reflection/MetaProperty.h"
@@ -18,6 +17,7 @@
 #include "world/PHYComponent.h"
 #include "world/Player.h"
 #include "world/Prop.h"
+#include "world/Trigger.h"
 
 namespace ZENDAR
 {

@@ -1,6 +1,6 @@
 #include "world/Interactable.h"
 
-#include "editor/LevelEditor.h"
+#include "engine/Application.h"
 #include "engine/GFXComponent.h"
 #include "engine/Model.h"
 #include "engine/ParticleMgr.h"
@@ -75,7 +75,7 @@ void Interactable::Update(double* dt)
     m_GFXComponent->m_OBB = &body.m_BVSet->m_OBB;
 
     // In the editor the object stands still for placing, but its volumes keep following its transform.
-    if (!LevelEditor::Instance().m_EditorMode)
+    if (!Application::Instance().m_EditorMode)
     {
         UpdateDilate(static_cast<float>(*dt));
         m_StateMachine.Update(dt);

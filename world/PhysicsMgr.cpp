@@ -2,7 +2,6 @@
 
 #include "engine/FrameTimer.h"
 #include "engine/Notification.h"
-#include "flow/Trigger.h"
 #include "reflection/TypeID.h"
 #include "world/Companion.h"
 #include "world/ContactResponse.h"
@@ -11,6 +10,7 @@
 #include "world/PHYComponent.h"
 #include "world/Player.h"
 #include "world/Prop.h"
+#include "world/Trigger.h"
 
 #include <cfloat>
 #include <cmath>

@@ -2,14 +2,12 @@
 // ability, giving the held one, cycling, and the timed transfer that the particle effects show.
 #include "world/Player.h"
 
-#include "editor/LevelEditor.h"
 #include "engine/Application.h"
 #include "engine/AudioMgr.h"
 #include "engine/GLUTWindow.h"
 #include "engine/ParticleMgr.h"
 #include "engine/TextureMgr.h"
 #include "flow/Crosshair.h"
-#include "flow/Trigger.h"
 #include "reflection/TypeID.h"
 #include "world/AbilityData.h"
 #include "world/Baka.h"
@@ -17,6 +15,7 @@
 #include "world/Interactable.h"
 #include "world/PHYComponent.h"
 #include "world/Picking.h"
+#include "world/Trigger.h"
 
 namespace ZENDAR
 {
@@ -107,7 +106,7 @@ void Player::OnNotify(INotification* notification)
     if (!notification)
         return;
     const std::string& name = notification->GetName();
-    if (!LevelEditor::Instance().m_EditorMode && !Application::Instance().m_IsPaused)
+    if (!Application::Instance().m_EditorMode && !Application::Instance().m_IsPaused)
     {
         Crosshair& crosshair = Crosshair::Instance();
         if (name == "GLUT_LEFT_BUTTON")

@@ -1,6 +1,5 @@
 #include "world/RegisterObjectCreators.h"
 
-#include "flow/Trigger.h"
 #include "world/AI.h"
 #include "world/AIWaypoint.h"
 #include "world/Baka.h"
@@ -8,6 +7,7 @@
 #include "world/Interactable.h"
 #include "world/ObjectFactory.h"
 #include "world/Prop.h"
+#include "world/Trigger.h"
 
 namespace ZENDAR
 {

@@ -7,7 +7,6 @@
 #include "engine/GFXComponent.h"
 #include "engine/Model.h"
 #include "world/ContactResponse.h"
-#include "flow/Trigger.h"
 #include "world/Environment.h"
 #include "world/GameObjMgr.h"
 #include "world/Interactable.h"
@@ -15,6 +14,7 @@
 #include "world/PhysicsMgr.h"
 #include "world/Player.h"
 #include "world/Prop.h"
+#include "world/Trigger.h"
 
 #include <benchmark/benchmark.h>
 

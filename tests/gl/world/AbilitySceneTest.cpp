@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Camera.h"
+#include "engine/FrameLoop.h"
 #include "engine/GFXComponent.h"
 #include "engine/GLApi.h"
 #include "engine/GLUTWindow.h"
@@ -13,7 +14,6 @@
 #include "engine/ParticleMgr.h"
 #include "engine/ShaderMgr.h"
 #include "engine/TextureMgr.h"
-#include "flow/GS_Level.h"
 #include "support/SourceDir.h"
 #include "world/AI.h"
 #include "world/Baka.h"

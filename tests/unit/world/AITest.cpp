@@ -3,7 +3,7 @@
 #include "editor/LevelEditor.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
-#include "flow/GS_Level.h"
+#include "engine/FrameLoop.h"
 #include "world/AI.h"
 #include "world/PHYComponent.h"
 

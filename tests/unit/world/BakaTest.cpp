@@ -1,13 +1,13 @@
 #include "WorldFixture.h"
 
 #include "engine/Camera.h"
+#include "engine/FrameLoop.h"
 #include "engine/ParticleMgr.h"
 #include "flow/DialogPlayer.h"
-#include "flow/GS_Level.h"
-#include "flow/ScriptRunner.h"
 #include "world/Baka.h"
 #include "world/PHYComponent.h"
 #include "world/Player.h"
+#include "world/ScriptRunner.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,5 @@
 #include "WorldFixture.h"
 
-#include "flow/Trigger.h"
 #include "world/AI.h"
 #include "world/AIWaypoint.h"
 #include "world/Baka.h"
@@ -12,6 +11,7 @@
 #include "world/PHYComponent.h"
 #include "world/Player.h"
 #include "world/Prop.h"
+#include "world/Trigger.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "PhysicsFixture.h"
 
-#include "flow/Trigger.h"
+#include "world/Trigger.h"
 
 using namespace ZENDAR;
 

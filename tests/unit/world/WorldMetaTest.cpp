@@ -1,4 +1,3 @@
-#include "flow/Trigger.h"
 #include "reflection/MetaClass.h"
 #include "reflection/MetaRegistry.h"
 #include "reflection/RegisterAllMetaClasses.h"
@@ -14,6 +13,7 @@
 #include "world/PHYComponent.h"
 #include "world/Player.h"
 #include "world/Prop.h"
+#include "world/Trigger.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>

@@ -1,5 +1,6 @@
 // An invisible box placed in a level like any other object. It tests its conditions while the level runs and,
-// once they all hold and its delay has passed, runs its outcomes.
+// once they all hold and its delay has passed, runs its outcomes. The box is the world's (physics posts collisions
+// to it, the layout places it); what it tests and does comes from the game flow through world/TriggerParts.h.
 #pragma once
 
 #include "world/GameObjInst.h"

@@ -1,4 +1,4 @@
-#include "flow/Trigger.h"
+#include "world/Trigger.h"
 
 #include "reflection/TypeID.h"
 #include "world/ClassRegistry.h"

@@ -1,4 +1,4 @@
-#include "flow/ScriptRunner.h"
+#include "world/ScriptRunner.h"
 
 #include "world/AI.h"
 
@@ -21,7 +21,7 @@ bool ScriptRunner::Update(std::deque<AI_Script::IAction*>& queue, float dt, AI* 
     return queue.empty();
 }
 
-// The idle flight belongs to the script files' side; until it is built the queue simply stays empty, which the
+// The idle flight is made of the script actions; until they are built the queue simply stays empty, which the
 // guide takes as a flight that has played out.
 void AI::BuildSpiralScript()
 {

@@ -1,5 +1,6 @@
 // The AI characters' scripts as queues of small timed actions, and the runner that plays the front action of a
-// queue each frame.
+// queue each frame. They sit with the AI that owns the queue; the script files that fill it belong to the game
+// flow (flow/ScriptFiles.h).
 #pragma once
 
 #include <deque>

@@ -1,5 +1,6 @@
 #include "DialogScriptConverter.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -120,8 +121,10 @@ DialogScriptConverter::DialogScriptConverter(std::string base, std::ostream& xml
     m_writer.WriteHeader();
 }
 
-void DialogScriptConverter::ReadLine(const std::string& line, std::size_t lineNumber)
+void DialogScriptConverter::ReadLine(const std::string& scriptLine, std::size_t lineNumber)
 {
+    std::string line = scriptLine;
+    TakeOutWhatXmlCannotHold(line, lineNumber);
     if (line.empty())
     {
         // Runs of empty lines close nothing more, and an end mark waits for the group that follows them.
@@ -139,7 +142,24 @@ void DialogScriptConverter::ReadLine(const std::string& line, std::size_t lineNu
     else if (line.find(kEndMarker) != std::string::npos)
         m_endMark = true;
     else
-        m_group.push_back({line, lineNumber});
+        m_group.push_back({std::move(line), lineNumber});
+}
+
+void DialogScriptConverter::TakeOutWhatXmlCannotHold(std::string& line, std::size_t lineNumber)
+{
+    // One such byte makes the whole dialog file unreadable to the game, and no entity can stand for it: it is
+    // dropped rather than the file. A line left with nothing counts as the empty line it looks like.
+    const LeftOutCharacters leftOut = RemoveCharactersXmlCannotHold(line);
+    if (leftOut.count == 0)
+        return;
+    std::string message = "left out " + leftOut.first + " at column " + std::to_string(leftOut.firstColumn);
+    if (leftOut.count > 1)
+        message += " and " + std::to_string(leftOut.count - 1) + " more that a dialog file cannot hold";
+    else
+        message += ", which a dialog file cannot hold";
+    message += line.empty() ? "; nothing is left, so the line ends its group as an empty line does"
+                            : "; the rest of the line is kept";
+    m_warnings.push_back({lineNumber, std::move(message)});
 }
 
 void DialogScriptConverter::Finish()
@@ -151,6 +171,10 @@ void DialogScriptConverter::Finish()
         m_group.clear();
     }
     m_writer.WriteFooter();
+    // Characters are reported as their line is read, the rest as its group is written: the writer reads the
+    // list from the top of the script down.
+    std::stable_sort(m_warnings.begin(), m_warnings.end(),
+                     [](const ScriptWarning& a, const ScriptWarning& b) { return a.line < b.line; });
 }
 
 void DialogScriptConverter::WriteGroup()

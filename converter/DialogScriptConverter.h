@@ -46,7 +46,7 @@ class DialogScriptConverter
 public:
     DialogScriptConverter(std::string base, std::ostream& xml);
 
-    void ReadLine(const std::string& line, std::size_t lineNumber);
+    void ReadLine(const std::string& scriptLine, std::size_t lineNumber);
     // Writes the last group and the closing text.
     void Finish();
 
@@ -59,6 +59,7 @@ private:
         std::size_t lineNumber;
     };
 
+    void TakeOutWhatXmlCannotHold(std::string& line, std::size_t lineNumber);
     void WriteGroup();
     void WriteOneLineGroup(const std::string& next);
     void WriteExchange(const std::string& next);
@@ -75,7 +76,8 @@ private:
 };
 
 // The whole conversion: script text in (any line ends, an optional UTF-8 byte-order mark), dialog file out.
-// Returns what the writer should hear about; a stream that fails to read shows as script.bad() afterwards.
+// Returns what the writer should hear about, in line order; a stream that fails to read shows as script.bad()
+// afterwards.
 std::vector<ScriptWarning> ConvertDialogScript(std::istream& script, const std::string& base, std::ostream& xml);
 
 } // namespace QUILLET

@@ -1,6 +1,8 @@
 #include "DialogXmlWriter.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 
 namespace QUILLET
 {
@@ -111,6 +113,79 @@ void AppendEntry(std::string& out, const DialogEntry& entry)
     out += kEntry.afterFont;
 }
 
+bool IsContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+std::string CodePointName(unsigned long codePoint)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04lX", codePoint);
+    return name;
+}
+
+// One character of a text, as far as XML is concerned.
+struct CharacterAt
+{
+    std::size_t length; // bytes it takes
+    bool held;          // false: XML cannot hold it, and reason (when given) says why
+};
+
+CharacterAt ReadCharacter(std::string_view text, std::size_t i, std::string* reason)
+{
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80)
+    {
+        if (lead >= 0x20 || lead == '\t' || lead == '\n' || lead == '\r')
+            return {1, true};
+        if (reason)
+            *reason = lead == 0 ? std::string("a NUL byte") : "the control character " + CodePointName(lead);
+        return {1, false};
+    }
+    std::size_t length = 0;
+    unsigned long codePoint = 0;
+    unsigned long smallest = 0;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2, codePoint = lead & 0x1F, smallest = 0x80;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3, codePoint = lead & 0x0F, smallest = 0x800;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4, codePoint = lead & 0x07, smallest = 0x10000;
+    bool complete = length != 0 && i + length <= text.size();
+    for (std::size_t k = 1; complete && k < length; ++k)
+    {
+        const unsigned char next = static_cast<unsigned char>(text[i + k]);
+        complete = IsContinuation(next);
+        codePoint = (codePoint << 6) | (next & 0x3F);
+    }
+    // A byte that starts no character, or a sequence cut short, overlong or past U+10FFFF, goes alone: what
+    // follows it may be good text again.
+    if (!complete || codePoint < smallest || codePoint > 0x10FFFF)
+    {
+        if (reason)
+        {
+            char name[64];
+            std::snprintf(name, sizeof name, "the byte 0x%02X, which is not UTF-8", static_cast<unsigned>(lead));
+            *reason = name;
+        }
+        return {1, false};
+    }
+    if (codePoint >= 0xD800 && codePoint <= 0xDFFF)
+    {
+        if (reason)
+            *reason = "the surrogate " + CodePointName(codePoint) + " written as UTF-8";
+        return {length, false};
+    }
+    if (codePoint == 0xFFFE || codePoint == 0xFFFF)
+    {
+        if (reason)
+            *reason = "the non-character " + CodePointName(codePoint);
+        return {length, false};
+    }
+    return {length, true};
+}
+
 } // namespace
 
 DialogXmlWriter::DialogXmlWriter(std::ostream& out) : m_out(out)
@@ -149,7 +224,14 @@ void DialogXmlWriter::WriteComment(const std::string& scriptLine)
     }
     m_buffer += "\t<!--";
     if (scriptLine.size() > kMarkerLength)
-        m_buffer += EscapeXmlComment(std::string_view(scriptLine).substr(kMarkerLength));
+    {
+        // Where the marker does not open the line, the cut can fall inside a character; its remaining bytes
+        // would be no UTF-8 at all, so they go with the rest of it.
+        std::string_view body = std::string_view(scriptLine).substr(kMarkerLength);
+        while (!body.empty() && IsContinuation(static_cast<unsigned char>(body.front())))
+            body.remove_prefix(1);
+        m_buffer += EscapeXmlComment(body);
+    }
     m_buffer += "-->\n";
     if (m_buffer.size() >= kFlushSize)
         Flush();
@@ -188,6 +270,30 @@ std::string EscapeXmlComment(std::string_view text)
     if (!out.empty() && out.back() == '-')
         out += ' ';
     return out;
+}
+
+LeftOutCharacters RemoveCharactersXmlCannotHold(std::string& text)
+{
+    LeftOutCharacters leftOut;
+    std::size_t kept = 0;
+    std::size_t i = 0;
+    while (i < text.size())
+    {
+        // Only the first refusal is worded: a damaged file can hold megabytes of them.
+        const CharacterAt character = ReadCharacter(text, i, leftOut.count == 0 ? &leftOut.first : nullptr);
+        if (character.held)
+        {
+            // Nothing moves until something has been left out, so clean text is only read.
+            if (kept != i)
+                std::copy(text.begin() + i, text.begin() + i + character.length, text.begin() + kept);
+            kept += character.length;
+        }
+        else if (leftOut.count++ == 0)
+            leftOut.firstColumn = i + 1;
+        i += character.length;
+    }
+    text.resize(kept);
+    return leftOut;
 }
 
 } // namespace QUILLET

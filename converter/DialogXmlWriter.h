@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -55,5 +56,18 @@ private:
 std::string EscapeXmlValue(std::string_view text);
 // Comment bodies: no two hyphens in a row, and none where the body meets the closing "-->".
 std::string EscapeXmlComment(std::string_view text);
+
+// What RemoveCharactersXmlCannotHold took out of a text.
+struct LeftOutCharacters
+{
+    std::size_t count = 0;       // characters, and bytes that are not UTF-8, each counted once
+    std::size_t firstColumn = 0; // 1-based byte position of the first of them in the text as it was
+    std::string first;           // what the first was, worded for the writer
+};
+
+// No entity can stand for these, so an XML reader refuses the whole file: NUL and the other C0 controls but tab,
+// line feed and carriage return, U+FFFE and U+FFFF, surrogates encoded in UTF-8, and bytes that are not UTF-8
+// (overlong forms and code points past U+10FFFF among them). Everything else, all valid UTF-8, stays as it is.
+LeftOutCharacters RemoveCharactersXmlCannotHold(std::string& text);
 
 } // namespace QUILLET

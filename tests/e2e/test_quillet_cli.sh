@@ -65,6 +65,19 @@ run "$work/warn" "$bin" w.txt
 grep -q '^w.txt:1: ' "$work/stderr" || fail "script with problems: group not reported: $err"
 grep -q '^w.txt:5: ' "$work/stderr" || fail "script with problems: time not reported: $err"
 
+# Bytes XML cannot hold are left out of the file and reported by line; the rest of the script converts as usual.
+mkdir "$work/bytes"
+printf 'Zyla: Hi\001 there\n\nOui \000\377non\n' >"$work/bytes/b.txt"
+run "$work/bytes" "$bin" b.txt
+[ "$rc" -eq 0 ] || fail "script with bad bytes: exit status $rc ($err)"
+grep -q '^b.txt:1: left out the control character U+0001 at column 9' "$work/stderr" \
+  || fail "script with bad bytes: line 1 not reported: $err"
+grep -q '^b.txt:3: left out a NUL byte at column 5 and 1 more' "$work/stderr" \
+  || fail "script with bad bytes: line 3 not reported: $err"
+[ "$(tr -d '\000\001\377' <"$work/bytes/b.xml" | wc -c)" -eq "$(wc -c <"$work/bytes/b.xml")" ] \
+  || fail "script with bad bytes: they reached b.xml"
+grep -q 'VALUE="Oui non"' "$work/bytes/b.xml" || fail "script with bad bytes: the rest of line 3 is missing"
+
 # A read-only script converts and stays as it was.
 mkdir "$work/ro"
 printf 'Zyla: Hi\n' >"$work/ro/r.txt"

@@ -195,6 +195,32 @@ TEST(DialogScriptConverter, GroupOfThreeOrMoreLinesIsReportedAndKeepsLaterKeys)
     EXPECT_NE(converted.warnings[1].message.find("4 lines"), std::string::npos);
 }
 
+TEST(DialogScriptConverter, CharactersXmlCannotHoldAreLeftOutWithTheirLine)
+{
+    // A bell in a text line, a NUL in a comment, a byte that is not UTF-8 in the second line of an exchange whose
+    // time is also missing, and a line of nothing but control characters, which ends its group like an empty line.
+    using namespace std::string_literals;
+    const Converted converted = Convert("Zyla: Hi\a there time: 2\ncomment: n\0te\n\nOui\nNon \xFF time:\n\x1A\x1A\nLast"s);
+    const std::vector<Entry> entries = EntriesOf(converted.xml);
+    ASSERT_EQ(entries.size(), 2u + 2u + 4u + 2u);
+    EXPECT_EQ(entries[2], (Entry{"L1_1", "Hi there ", "L1_1CLEAR", "1", "2.000000", "1"}));
+    EXPECT_EQ(entries[5].text, "Non  ");
+    EXPECT_EQ(entries[8].key, "L3_1") << "the line of control characters ended the exchange";
+    EXPECT_NE(converted.xml.find("\t<!-- nte-->\n"), std::string::npos);
+
+    std::vector<std::size_t> lines;
+    for (const QUILLET::ScriptWarning& warning : converted.warnings)
+        lines.push_back(warning.line);
+    EXPECT_EQ(lines, (std::vector<std::size_t>{1, 2, 5, 5, 6})) << "from the top of the script down";
+    EXPECT_NE(converted.warnings[0].message.find("U+0007 at column 9"), std::string::npos)
+        << converted.warnings[0].message;
+    EXPECT_NE(converted.warnings[1].message.find("NUL"), std::string::npos);
+    EXPECT_NE(converted.warnings[2].message.find("0xFF"), std::string::npos);
+    EXPECT_NE(converted.warnings[3].message.find("time:"), std::string::npos);
+    EXPECT_NE(converted.warnings[4].message.find("and 1 more"), std::string::npos);
+    EXPECT_NE(converted.warnings[4].message.find("ends its group"), std::string::npos);
+}
+
 TEST(DialogScriptConverter, CleanScriptReportsNothing)
 {
     EXPECT_TRUE(Convert("Zyla: Hi time: 1\n\nMary: A\nB time: 2\n<end>\n\ncomment: x\n").warnings.empty());

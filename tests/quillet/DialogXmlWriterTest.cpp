@@ -102,4 +102,52 @@ TEST(DialogXmlWriter, CommentsNeverHoldTwoHyphensInARow)
     }
 }
 
+TEST(DialogXmlWriter, CharactersXmlCannotHoldAreLeftOutAndValidUtf8Stays)
+{
+    struct Case
+    {
+        std::string text;
+        std::string kept;
+        std::size_t count;       // what was left out, each character or stray byte once
+        std::size_t firstColumn; // 0 when nothing was
+        const char* first;       // a word the description of the first one holds
+    };
+    const Case cases[] = {
+        // Valid UTF-8 of every length, the controls XML allows, DEL, U+FEFF, U+FFFD, U+FDD0 and U+10FFFF.
+        {"Où 見 🌙 \t\r\x7F", "Où 見 🌙 \t\r\x7F", 0, 0, ""},
+        {"\xEF\xBB\xBF\xEF\xBF\xBD\xEF\xB7\x90\xF4\x8F\xBF\xBF", "\xEF\xBB\xBF\xEF\xBF\xBD\xEF\xB7\x90\xF4\x8F\xBF\xBF",
+         0, 0, ""},
+        {std::string("a\0b", 3), "ab", 1, 2, "NUL"},
+        {"\x01\x08\x0B\x0C\x1B\x1Fx", "x", 6, 1, "U+0001"},
+        {"x\xEF\xBF\xBEy\xEF\xBF\xBF", "xy", 2, 2, "U+FFFE"},
+        {"\xED\xA0\xBD\xED\xB8\x80!", "!", 2, 1, "U+D83D"},
+        {"é\x80\xBFé", "éé", 2, 3, "0x80"},
+        {"\xC0\xAF\xC1\xBF", "", 4, 1, "0xC0"},             // overlong two-byte forms
+        {"\xE0\x80\xAF/", "/", 3, 1, "0xE0"},               // overlong three-byte form
+        {"\xF0\x80\x80\xAF", "", 4, 1, "0xF0"},             // overlong four-byte form
+        {"\xF4\x90\x80\x80", "", 4, 1, "0xF4"},             // past U+10FFFF
+        {"\xF5\xFE\xFF", "", 3, 1, "0xF5"},                 // bytes that start nothing
+        {"ab\xE2\x82", "ab", 2, 3, "0xE2"},                 // cut at the end of the text
+        {"\xF0\x9F\x8Cok", "ok", 3, 1, "0xF0"},             // cut before plain text
+        {"\xC3(\xC3\xA9", "(é", 1, 1, "0xC3"},              // a lead byte followed by no continuation
+    };
+    for (const Case& c : cases)
+    {
+        std::string text = c.text;
+        const QUILLET::LeftOutCharacters leftOut = QUILLET::RemoveCharactersXmlCannotHold(text);
+        EXPECT_EQ(text, c.kept) << c.text;
+        EXPECT_EQ(leftOut.count, c.count) << c.text;
+        EXPECT_EQ(leftOut.firstColumn, c.firstColumn) << c.text;
+        EXPECT_NE(leftOut.first.find(c.first), std::string::npos) << c.text << ": " << leftOut.first;
+    }
+}
+
+TEST(DialogXmlWriter, CommentCutInsideACharacterDropsItsOtherBytes)
+{
+    // The marker's eight bytes are cut wherever it stands; after "Mary: " the cut splits the dash.
+    const std::string xml = QuilletTest::ConvertToXml("Mary: \xE2\x80\x94 comment: she whispers");
+    const std::string body = xml.substr(xml.find("anyway. -->\n\n") + 13);
+    EXPECT_EQ(body, "\t<!-- comment: she whispers-->\n</DialogConfig>");
+}
+
 } // namespace

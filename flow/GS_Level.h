@@ -3,6 +3,9 @@
 
 namespace ZENDAR
 {
+// Raised by GoToLevel: the level fades to black and restarts with the level made current.
+inline bool EndOfLevelRequested = false;
+
 inline void GS_Level_Load() {}
 inline void GS_Level_Init() {}
 inline void GS_Level_Update(float) {}

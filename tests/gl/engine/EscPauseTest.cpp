@@ -67,14 +67,13 @@ TEST_F(EscPauseTest, EscTogglesPauseOncePerFrame)
     }
 }
 
-TEST_F(EscPauseTest, WithTheJournalOpenEscDoesNothing)
+TEST_F(EscPauseTest, WithTheJournalOpenEscClosesItWithoutPausing)
 {
     Application& app = Application::Instance();
     app.m_IsPaused = app.m_IsJournalOpen = true;
     TapEsc([] {});
-    EXPECT_TRUE(app.m_IsPaused);
-    EXPECT_TRUE(app.m_IsJournalOpen);
-    EXPECT_EQ(m_Mode.handleKeys, 0) << "the game is paused";
+    EXPECT_FALSE(app.m_IsPaused);
+    EXPECT_FALSE(app.m_IsJournalOpen);
 }
 
 TEST_F(EscPauseTest, EscOutsideALevelDoesNotPause)

@@ -1,5 +1,6 @@
 // The journal without drawing: page lists read from their files, turning pages with the buttons, the refusal
 // pictures and sound where a button cannot act, reopening, and the table of page list files.
+#include "support/FuzzMutator.h"
 #include "support/SilentSounds.h"
 
 #include "engine/GLUTWindow.h"
@@ -12,8 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
-#include <random>
 #include <sstream>
 
 using namespace ZENDAR;
@@ -123,19 +124,17 @@ TEST_F(JournalScreenTest, PageListsHoldOneTextureIdentifierPerWord)
     }
 }
 
-TEST_F(JournalScreenTest, ParsingAnyBytesGivesWordsWithoutBlanks)
+TEST_F(JournalScreenTest, ParsingDamagedListsGivesWordsWithoutBlanks)
 {
-    std::mt19937 random(20);
-    for (int round = 0; round < 2000; ++round)
+    fixture::FuzzMutator mutator({"TEX_P1 TEX_P2\r\nTEX_P3\n", "TEX_JOURNAL_1_1A\tTEX_JOURNAL_1_1B"}, 20);
+    for (int i = 0; i < 3000; ++i)
     {
-        std::string text(random() % 64, '\0');
-        for (char& c : text)
-            c = static_cast<char>(random() % 256);
+        const std::string text = mutator.Next();
         for (const std::string& word : ParseJournalPages(text))
         {
-            ASSERT_FALSE(word.empty());
+            ASSERT_FALSE(word.empty()) << "case " << i;
             for (char c : word)
-                ASSERT_FALSE(std::isspace(static_cast<unsigned char>(c)));
+                ASSERT_FALSE(std::isspace(static_cast<unsigned char>(c))) << "case " << i;
         }
     }
 }

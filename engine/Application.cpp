@@ -1,33 +1,18 @@
 #include "Application.h"
 
-#include "editor/LevelEditor.h"
 #include "engine/AudioMgr.h"
-#include "engine/DebugBar.h"
+#include "engine/EngineHooks.h"
 #include "engine/FrameLoop.h"
-#include "engine/FrameTimer.h"
 #include "engine/GLUTWindow.h"
 #include "engine/GameStateMgr.h"
 #include "engine/InputState.h"
 #include "engine/MenuCursor.h"
 #include "engine/ModelMgr.h"
-#include "engine/OpenGLStartup.h"
 #include "engine/ParticleMgr.h"
 #include "engine/ShaderMgr.h"
 #include "engine/TextRenderer.h"
 #include "engine/TextureMgr.h"
-#include "engine/UIRenderer.h"
-#include "flow/ConfirmationScreen.h"
-#include "flow/ControlsMenu.h"
-#include "flow/JournalScreen.h"
-#include "flow/LevelSelectScreen.h"
-#include "flow/OptionsMenu.h"
-#include "flow/PauseMenu.h"
-#include "flow/TriggerFactory.h"
 #include "platform/ModalDialog.h"
-#include "platform/TweakBar.h"
-#include "reflection/RegisterAllMetaClasses.h"
-#include "world/PhysicsMgr.h"
-#include "world/RegisterObjectCreators.h"
 
 namespace ZENDAR
 {
@@ -35,21 +20,6 @@ GLuint g_SharedVertexArray = 0;
 
 namespace
 {
-void LookUpSilhouetteUniforms()
-{
-    ShaderMgr& shaders = ShaderMgr::Instance();
-    // A missing or short shader list leaves no main program; the silhouette pass then finds -1 and draws nothing.
-    const ShaderProgram* main = shaders.GetProgram(0);
-    if (!main || main->program == 0)
-    {
-        shaders.m_SilhouetteShaderLoc = shaders.m_SilhouetteColLoc = shaders.m_SilhouetteSizeLoc = -1;
-        return;
-    }
-    shaders.m_SilhouetteShaderLoc = glGetUniformLocation(main->program, "silhouetteShader");
-    shaders.m_SilhouetteColLoc = glGetUniformLocation(main->program, "SilhouetteCol");
-    shaders.m_SilhouetteSizeLoc = glGetUniformLocation(main->program, "SilhouetteSize");
-}
-
 void HideMenuCursorAndCentrePointer()
 {
     glutSetCursor(GLUT_CURSOR_NONE);
@@ -67,72 +37,19 @@ Application& Application::Instance()
     return app;
 }
 
-void InitCoreSystems(int argc, char** argv)
-{
-    GLUTWindow::Instance().Init(argc, argv);
-    InitOpenGL();
-
-    ShaderMgr& shaders = ShaderMgr::Instance();
-    shaders.LoadShaders("Resources\\Config\\ShaderFileList.txt");
-    shaders.InitMainUniforms();
-    LookUpSilhouetteUniforms();
-
-    if (TwInit(TW_OPENGL_CORE, nullptr))
-        TwWindowSize(300, 400);
-    CreateDebugBar(DebugBar::Instance());
-
-    InitFMOD();
-    FrameTimer::Instance().Start();
-    TriggerFactory::RegisterAll();
-    glutSetCursor(GLUT_CURSOR_NONE);
-}
-
-void LoadStartupResources()
-{
-    TextureMgr::Instance().LoadTextureList("Resources\\Config\\StartupTextureFileList.txt");
-    UIRenderer::Instance().Init();
-    glGenVertexArrays(1, &g_SharedVertexArray);
-    glBindVertexArray(g_SharedVertexArray);
-    ModelMgr::Instance().LoadModels("Resources\\Config\\ModelFileList_Primitives.txt");
-}
-
-void Application::Init(int argc, char** argv)
-{
-    InitCoreSystems(argc, argv);
-    LoadStartupResources();
-    RegisterAllMetaClasses();
-    RegisterObjectCreators();
-
-    GameStateMgr& states = GameStateMgr::Instance();
-    states.Reserve();
-    RegisterGameStates(states);
-    states.m_PreviousState = states.m_NextState = states.m_CurrentState = GS_SPLASH;
-    states.ApplyState();
-}
-
 void Application::Pause()
 {
     if (m_EditorMode || m_IsPaused)
         return;
     m_IsPaused = true;
-    PauseMenu::Instance()->Show();
+    EngineHooks::Run(g_EngineHooks.onPause);
     ShowMenuCursor();
-    PhysicsMgr& physics = PhysicsMgr::Instance();
-    physics.m_Accumulator += FrameTimer::Instance().GetElapsedTime() - physics.m_LastTime;
 }
 
 void Application::Resume()
 {
     m_IsPaused = false;
-    PauseMenu::Instance()->HideAndEnableButtons();
-    LevelSelectScreen::Instance()->Hide();
-    OptionsMenu::Instance()->Hide();
-    ControlsMenu::Instance()->Hide();
-    ConfirmationScreen* confirmation = ConfirmationScreen::Instance();
-    confirmation->Hide();
-    confirmation->m_isActive = false;
-    // The paused time never reaches the physics backlog.
-    PhysicsMgr::Instance().m_LastTime = FrameTimer::Instance().GetElapsedTime();
+    EngineHooks::Run(g_EngineHooks.onResume);
     HideMenuCursorAndCentrePointer();
 }
 
@@ -141,14 +58,14 @@ void Application::OpenJournal()
     if (m_EditorMode)
         return;
     m_IsPaused = m_IsJournalOpen = true;
-    JournalScreen::Instance()->Open();
+    EngineHooks::Run(g_EngineHooks.onOpenJournal);
     ShowMenuCursor();
 }
 
 void Application::CloseJournal()
 {
     m_IsPaused = m_IsJournalOpen = false;
-    JournalScreen::Instance()->Hide();
+    EngineHooks::Run(g_EngineHooks.onCloseJournal);
     HideMenuCursorAndCentrePointer();
 }
 

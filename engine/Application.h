@@ -1,5 +1,6 @@
-// The one application object: builds every system in a fixed order, owns the game-wide pause and journal flags,
-// and holds the start-up and shut-down steps that GLUT calls.
+// The one application object: owns the game-wide pause and journal flags and the flags the layers above set for the
+// engine and the world to read, and holds the start-up and shut-down steps that GLUT calls. The build order itself
+// belongs to the composition root (game/Startup.h), which alone knows every layer.
 #pragma once
 
 #include "engine/GLApi.h"
@@ -10,9 +11,6 @@ class Application
 {
 public:
     static Application& Instance();
-
-    // The whole build, from the window to the installed first state.
-    void Init(int argc, char** argv);
 
     // Pauses the game (pause menu, menu cursor); outside editor mode only. Pausing while paused changes
     // nothing, so the frame loop may ask every frame the window spends in the background.
@@ -26,11 +24,10 @@ public:
     // The level editor is on: one flag for the program. The editor owns the switch (LevelEditor::m_EditorMode names
     // this flag); it lives here because the frame loop, the pause and the world below the editor read it.
     static inline bool m_EditorMode = false;
+    // The player's mute choice: sound stays off when the window comes back to the front. The options screen owns
+    // it (OptionsMenu::m_isMuted names this flag); the frame loop reads it.
+    static inline bool m_IsMutedByPlayer = false;
 };
-
-// The two halves of the early build.
-void InitCoreSystems(int argc, char** argv);
-void LoadStartupResources();
 
 // The GLUT callbacks of the game, in their fixed order.
 void RegisterGlutCallbacks();

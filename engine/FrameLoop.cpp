@@ -1,11 +1,10 @@
 #include "FrameLoop.h"
 
-#include "editor/Gizmo.h"
-#include "editor/LevelEditor.h"
 #include "engine/Application.h"
 #include "engine/AudioMgr.h"
 #include "engine/Camera.h"
 #include "engine/DebugBar.h"
+#include "engine/EngineHooks.h"
 #include "engine/FrameTimer.h"
 #include "engine/GLApi.h"
 #include "engine/GLUTWindow.h"
@@ -13,7 +12,6 @@
 #include "engine/InputResponseSet.h"
 #include "engine/InputState.h"
 #include "engine/MenuCursor.h"
-#include "flow/OptionsMenu.h"
 #include "platform/SystemServices.h"
 #include "platform/TweakBar.h"
 
@@ -42,7 +40,7 @@ void ApplyFocus(GameStateMgr& states, bool foreground)
         if (states.m_FrameState == GS_LEVEL)
             app.Pause();
     }
-    else if (!OptionsMenu::Instance()->m_isMuted)
+    else if (!Application::m_IsMutedByPlayer)
     {
         audio->MuteAll(false);
     }
@@ -102,8 +100,7 @@ void DisplayCallback()
     UpdateFocus(states);
     states.m_FrameState = states.m_CurrentState;
 
-    LevelEditor& editor = LevelEditor::Instance();
-    editor.Update();
+    EngineHooks::Run(g_EngineHooks.editorUpdate);
     UpdateFMOD();
 
     states.CallUpdate(Application::Instance().m_EditorMode ? 0.0f : static_cast<float>(g_DeltaTime));
@@ -149,7 +146,6 @@ void ReshapeCallback(int, int)
     camera.SetPerspective(window.m_WinWidth, window.m_WinHeight);
     camera.SetOrtho(window.m_WinWidth, window.m_WinHeight);
     TwWindowSize(window.m_WinWidth, window.m_WinHeight);
-    LevelEditor::Instance();
-    Gizmo::Instance();
+    EngineHooks::Run(g_EngineHooks.onReshape);
 }
 } // namespace ZENDAR

@@ -91,9 +91,4 @@ private:
     void Trace(const char* callback) const;
     bool m_Trace = false; // TOVALINE_TRACE_STATES: log every state callback the manager runs
 };
-
-// Adds the eight states in id order; a state is added only when the count equals its id, so a second call adds
-// nothing.
-void RegisterGameStates();
-void RegisterGameStates(GameStateMgr& mgr);
 } // namespace ZENDAR

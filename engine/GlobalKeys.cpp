@@ -1,10 +1,10 @@
 // The keys that work in every state, and the shared skip test of the splash and intro screens.
 #include "engine/Application.h"
 #include "engine/AudioMgr.h"
+#include "engine/EngineHooks.h"
 #include "engine/GameStateMgr.h"
 #include "engine/InputResponseSet.h"
 #include "engine/InputState.h"
-#include "flow/LevelSelectScreen.h"
 #include "platform/MessageBox.h"
 
 namespace ZENDAR
@@ -13,7 +13,6 @@ namespace
 {
 const unsigned char kEscape = 27;
 const unsigned char kUnlockAllKey = 'l';
-const unsigned int kAllLevels = 16;
 } // namespace
 
 void HandleGlobalKeys()
@@ -56,14 +55,7 @@ void HandleGlobalKeys()
         g_CurrentInputResponseSet->HandleKeys();
 
     if (input.IsKeyReleased(kUnlockAllKey))
-    {
-        LevelSelectScreen* screen = LevelSelectScreen::Instance();
-        if (screen->m_unlockedCount < kAllLevels)
-        {
-            screen->m_unlockedCount = kAllLevels;
-            screen->SaveUnlockedCount();
-        }
-    }
+        EngineHooks::Run(g_EngineHooks.unlockAllLevels);
 }
 
 bool IsSkipInput()

@@ -1,6 +1,8 @@
 // The options screen: volumes, mute and full screen.
 #pragma once
 
+#include "engine/Application.h"
+
 namespace ZENDAR
 {
 class OptionsMenu
@@ -14,6 +16,7 @@ public:
 
     void Hide() {}
 
-    bool m_isMuted = false; // the player's mute choice
+    // The player's mute choice; the engine keeps it, since the frame loop reads it when the focus comes back.
+    bool& m_isMuted = Application::m_IsMutedByPlayer;
 };
 } // namespace ZENDAR

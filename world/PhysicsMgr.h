@@ -44,6 +44,12 @@ public:
     void PostCollision(GameObjInst* a, GameObjInst* b, int typeA, int typeB);
     void PostCollision(GameObjInst* a, GameObjInst* b);
 
+    // Pausing (and freeing a level): the time since the clock's last reading joins the backlog now. The reading
+    // itself stays where it was.
+    void AddTimeSinceLastUpdate(double now) { m_Accumulator += now - m_LastTime; }
+    // Resuming: the clock reads `now`, so the paused time never reaches the backlog.
+    void SkipTimeTo(double now) { m_LastTime = now; }
+
     // The lowest point of the level's environment boxes; false when the level has none.
     bool LowestEnvironmentPoint(float& lowest) const;
 

@@ -13,12 +13,12 @@
 #include <tinyxml.h>
 
 #include "flow/DialogData.h"
+#include "game/RegisterAllMetaClasses.h"
 #include "reflection/MetaClass.h"
 #include "reflection/MetaMap.h"
 #include "reflection/MetaMethod.h"
 #include "reflection/MetaProperty.h"
 #include "reflection/MetaRegistry.h"
-#include "reflection/RegisterAllMetaClasses.h"
 
 namespace BenchRecords
 {

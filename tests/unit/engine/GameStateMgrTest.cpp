@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameStateMgr.h"
+#include "game/RegisterGameStates.h"
 
 #include <string>
 #include <vector>

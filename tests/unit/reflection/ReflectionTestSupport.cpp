@@ -5,10 +5,10 @@
 #include <sstream>
 #include <utility>
 
+#include "game/RegisterAllMetaClasses.h"
 #include "reflection/MetaClass.h"
 #include "reflection/MetaMethod.h"
 #include "reflection/MetaProperty.h"
-#include "reflection/RegisterAllMetaClasses.h"
 #include "reflection/TypeID.h"
 
 namespace ReflectionTest

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include "game/RegisterAllMetaClasses.h"
 #include "reflection/MetaClass.h"
 #include "reflection/MetaRegistry.h"
-#include "reflection/RegisterAllMetaClasses.h"
 #include "reflection/TypeID.h"
 #include "world/AbilityData.h"
 #include "world/AbilityFlag.h"

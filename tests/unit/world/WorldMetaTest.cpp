@@ -1,6 +1,6 @@
+#include "game/RegisterAllMetaClasses.h"
 #include "reflection/MetaClass.h"
 #include "reflection/MetaRegistry.h"
-#include "reflection/RegisterAllMetaClasses.h"
 #include "reflection/TypeID.h"
 #include "reflection/TypeName.h"
 #include "world/AI.h"

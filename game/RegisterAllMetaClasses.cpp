@@ -1,4 +1,4 @@
-#include "reflection/RegisterAllMetaClasses.h"
+#include "game/RegisterAllMetaClasses.h"
 
 #include "engine/ParticleEffect.h"
 #include "engine/ParticleSystem.h"

@@ -1,9 +1,12 @@
-// The game's entry point: the build order lives in Application; this runs the first state and hands over to GLUT.
+// The game's entry point: the layers are wired and built (game/Startup.h), the first state runs, and GLUT takes
+// over.
 #include "engine/Application.h"
 #include "engine/GameStateMgr.h"
 #include "engine/InputState.h"
 #include "engine/MenuCursor.h"
 #include "engine/OpenGLStartup.h"
+#include "game/Startup.h"
+#include "game/Wiring.h"
 
 #include <cstdio>
 
@@ -12,8 +15,9 @@ int main(int argc, char** argv)
     using namespace ZENDAR;
     // The log is read while the game runs, often from a pipe or a file: hand it over line by line.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    ConnectLayers();
     InputState::Instance().Init();
-    Application::Instance().Init(argc, argv);
+    InitApplication(argc, argv);
     GameStateMgr& states = GameStateMgr::Instance();
     states.CallLoad();
     states.CallInit();

@@ -1,4 +1,4 @@
-#include "engine/GS_Splash.h"
+#include "flow/GS_Splash.h"
 
 #include "engine/Camera.h"
 #include "engine/GLApi.h"

@@ -1,4 +1,4 @@
-#include "engine/GS_TeamSplash.h"
+#include "flow/GS_TeamSplash.h"
 
 #include "engine/AudioMgr.h"
 #include "engine/Camera.h"

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/GLUTWindow.h"
-#include "engine/GS_Splash.h"
-#include "engine/GS_TeamSplash.h"
 #include "engine/GameStateMgr.h"
 #include "engine/InputState.h"
 #include "engine/TextureMgr.h"
 #include "engine/TransitionScreen.h"
 #include "engine/UIElement.h"
 #include "engine/UIRenderer.h"
+#include "flow/GS_Splash.h"
+#include "flow/GS_TeamSplash.h"
 #include "flow/LogoSplash.h"
 
 #include <vector>

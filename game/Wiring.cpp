@@ -1,0 +1,66 @@
+#include "game/Wiring.h"
+
+#include "editor/Gizmo.h"
+#include "editor/LevelEditor.h"
+#include "engine/EngineHooks.h"
+#include "engine/FrameTimer.h"
+#include "engine/GameControls.h"
+#include "flow/ConfirmationScreen.h"
+#include "flow/ControlsMenu.h"
+#include "flow/JournalScreen.h"
+#include "flow/LevelSelectScreen.h"
+#include "flow/OptionsMenu.h"
+#include "flow/PauseMenu.h"
+#include "world/PhysicsMgr.h"
+
+namespace ZENDAR
+{
+namespace
+{
+constexpr unsigned int kAllLevels = 16;
+
+void ShowPauseMenu()
+{
+    PauseMenu::Instance()->Show();
+    PhysicsMgr::Instance().AddTimeSinceLastUpdate(FrameTimer::Instance().GetElapsedTime());
+}
+
+void HideScreensOverTheLevel()
+{
+    PauseMenu::Instance()->HideAndEnableButtons();
+    LevelSelectScreen::Instance()->Hide();
+    OptionsMenu::Instance()->Hide();
+    ControlsMenu::Instance()->Hide();
+    ConfirmationScreen* confirmation = ConfirmationScreen::Instance();
+    confirmation->Hide();
+    confirmation->m_isActive = false;
+    PhysicsMgr::Instance().SkipTimeTo(FrameTimer::Instance().GetElapsedTime());
+}
+
+void UnlockAllLevels()
+{
+    LevelSelectScreen* screen = LevelSelectScreen::Instance();
+    if (screen->m_unlockedCount < kAllLevels)
+    {
+        screen->m_unlockedCount = kAllLevels;
+        screen->SaveUnlockedCount();
+    }
+}
+} // namespace
+
+void ConnectLayers()
+{
+    EngineHooks& engine = g_EngineHooks;
+    engine.onPause = ShowPauseMenu;
+    engine.onResume = HideScreensOverTheLevel;
+    engine.onOpenJournal = [] { JournalScreen::Instance()->Open(); };
+    engine.onCloseJournal = [] { JournalScreen::Instance()->Hide(); };
+    engine.editorUpdate = [] { LevelEditor::Instance().Update(); };
+    engine.onReshape = [] {
+        LevelEditor::Instance();
+        Gizmo::Instance();
+    };
+    engine.unlockAllLevels = UnlockAllLevels;
+    engine.resetPlayerInput = [] { GameControls::GetInstance()->GetPlayerMovementInput()->Reset(); };
+}
+} // namespace ZENDAR

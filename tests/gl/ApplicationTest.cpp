@@ -3,7 +3,6 @@
 #include "editor/LevelEditor.h"
 #include "engine/Application.h"
 #include "engine/FrameTimer.h"
-#include "game/Wiring.h"
 #include "platform/SystemServices.h"
 #include "world/PhysicsMgr.h"
 
@@ -16,7 +15,6 @@ class Pausing : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ConnectLayers(); // the physics clock hears of pauses through the game's wiring
         m_App.m_IsPaused = m_App.m_IsJournalOpen = false;
         LevelEditor::Instance().m_EditorMode = false;
         // The clock stands at the last timer reading; the physics last looked 3 s before it.

@@ -1,13 +1,16 @@
-// Entry point of the GL tests: one window with the context the game asks for, made current before any test runs.
+// Entry point of the GL tests: one window with the context the game asks for, made current before any test runs,
+// and the layers wired as the game wires them.
 #include <gtest/gtest.h>
 
 #include "engine/GLApi.h"
+#include "game/Wiring.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    ZENDAR::ConnectLayers();
     // ctest lists the tests without a display; only running them needs the window.
     if (!::testing::GTEST_FLAG(list_tests))
     {

@@ -4,7 +4,6 @@
 #include "editor/LevelEditor.h"
 #include "engine/Application.h"
 #include "flow/LevelSelectScreen.h"
-#include "game/Wiring.h"
 #include "platform/MessageBox.h"
 
 #include <cstdlib>
@@ -26,7 +25,6 @@ protected:
     void SetUp() override
     {
         InputTest::SetUp();
-        ConnectLayers(); // the unlock key reaches the level progress through the game's wiring
         Application::Instance().m_IsPaused = false;
         LevelEditor::Instance().m_EditorMode = false;
     }

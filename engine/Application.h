@@ -3,7 +3,7 @@
 // belongs to the composition root (game/Startup.h), which alone knows every layer.
 #pragma once
 
-#include "engine/GLApi.h"
+#include "platform/GLApi.h"
 
 namespace ZENDAR
 {

@@ -6,12 +6,12 @@
 #include "engine/DebugBar.h"
 #include "engine/EngineHooks.h"
 #include "engine/FrameTimer.h"
-#include "engine/GLApi.h"
 #include "engine/GLUTWindow.h"
 #include "engine/GameStateMgr.h"
 #include "engine/InputResponseSet.h"
 #include "engine/InputState.h"
 #include "engine/MenuCursor.h"
+#include "platform/GLApi.h"
 #include "platform/SystemServices.h"
 #include "platform/TweakBar.h"
 

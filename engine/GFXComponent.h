@@ -3,7 +3,7 @@
 // model's bounding volumes.
 #pragma once
 
-#include "engine/GLApi.h"
+#include "platform/GLApi.h"
 
 #include <glm/glm.hpp>
 

@@ -2,7 +2,7 @@
 // back when it goes, so whatever draws next (text, the HUD, 3D) finds the state it had before.
 #pragma once
 
-#include "engine/GLApi.h"
+#include "platform/GLApi.h"
 
 namespace ZENDAR
 {

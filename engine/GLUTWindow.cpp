@@ -1,6 +1,6 @@
 #include "GLUTWindow.h"
 
-#include "engine/GLApi.h"
+#include "platform/GLApi.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/SystemServices.h"

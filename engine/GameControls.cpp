@@ -3,11 +3,11 @@
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/DebugBar.h"
-#include "engine/GLApi.h"
 #include "engine/GLUTWindow.h"
 #include "engine/GameStateMgr.h"
 #include "engine/InputState.h"
 #include "flow/ClipPlayer.h"
+#include "platform/GLApi.h"
 #include "world/PHYComponent.h"
 #include "world/Player.h"
 

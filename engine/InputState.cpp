@@ -1,8 +1,8 @@
 #include "engine/InputState.h"
 
-#include "engine/GLApi.h"
 #include "engine/GameStateMgr.h"
 #include "engine/InputResponseSet.h"
+#include "platform/GLApi.h"
 #include "platform/SystemServices.h"
 #include "platform/TweakBar.h"
 

@@ -3,8 +3,8 @@
 // whose fragment shader does the lighting.
 #pragma once
 
-#include "engine/GLApi.h"
 #include "engine/Light.h"
+#include "platform/GLApi.h"
 
 #include <memory>
 #include <string>

@@ -2,8 +2,8 @@
 // three bounding volumes fitted to its vertices in model space. Owned by ModelMgr; everybody else borrows it.
 #pragma once
 
-#include "engine/GLApi.h"
 #include "engine/Vertex.h"
+#include "platform/GLApi.h"
 #include "world/BV.h"
 
 #include <cstdint>

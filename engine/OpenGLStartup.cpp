@@ -1,6 +1,6 @@
 #include "OpenGLStartup.h"
 
-#include "engine/GLApi.h"
+#include "platform/GLApi.h"
 #include "platform/GLProcAddress.h"
 
 #include <cstdlib>

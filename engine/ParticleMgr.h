@@ -3,9 +3,9 @@
 // quads, and is the only one that frees them.
 #pragma once
 
-#include "engine/GLApi.h"
 #include "engine/ParticleEffect.h"
 #include "engine/ParticleSystem.h"
+#include "platform/GLApi.h"
 
 #include <string>
 #include <vector>

@@ -3,8 +3,8 @@
 // through ParticleMgr by effect name, place it and switch it on and off; only the manager frees it.
 #pragma once
 
-#include "engine/GLApi.h"
 #include "engine/ParticleEffect.h"
+#include "platform/GLApi.h"
 
 #include <glm/glm.hpp>
 

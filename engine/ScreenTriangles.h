@@ -1,7 +1,7 @@
 // Window-pixel triangles with texture coordinates, kept in two buffers: what the text boxes and the sprites draw.
 #pragma once
 
-#include "engine/GLApi.h"
+#include "platform/GLApi.h"
 
 #include <glm/vec2.hpp>
 

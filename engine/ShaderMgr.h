@@ -3,8 +3,8 @@
 // of the main program, which draws every lit 3D object.
 #pragma once
 
-#include "engine/GLApi.h"
 #include "engine/ShaderProgram.h"
+#include "platform/GLApi.h"
 
 #include <map>
 #include <memory>

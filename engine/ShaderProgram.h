@@ -1,7 +1,7 @@
 // One built GLSL program (vertex and fragment stage) and the reader of shader source files.
 #pragma once
 
-#include "engine/GLApi.h"
+#include "platform/GLApi.h"
 
 #include <string>
 

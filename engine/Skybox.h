@@ -2,7 +2,7 @@
 // skybox list names the six images of each sky by an identifier ("LEVEL_DAY", "LEVEL_NIGHT", "LEVEL_BLACK").
 #pragma once
 
-#include "engine/GLApi.h"
+#include "platform/GLApi.h"
 
 #include <glm/glm.hpp>
 

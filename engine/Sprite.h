@@ -2,7 +2,7 @@
 // its animated kind, which steps through a range of cells at a fixed frame time. Both use the 2D text shader.
 #pragma once
 
-#include "engine/GLApi.h"
+#include "platform/GLApi.h"
 
 #include <glm/glm.hpp>
 

@@ -3,7 +3,7 @@
 // dialog subtitle boxes of a level, drawn with the 2D text shader (key 3).
 #pragma once
 
-#include "engine/GLApi.h"
+#include "platform/GLApi.h"
 
 #include <glm/glm.hpp>
 

@@ -2,7 +2,7 @@
 // Created and owned by TextureMgr; everybody else borrows the pointer and binds m_Name when drawing.
 #pragma once
 
-#include "engine/GLApi.h"
+#include "platform/GLApi.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // draw.
 #pragma once
 
-#include "engine/GLApi.h"
+#include "platform/GLApi.h"
 
 #include <glm/glm.hpp>
 

@@ -1,12 +1,12 @@
 #include "flow/GS_Splash.h"
 
 #include "engine/Camera.h"
-#include "engine/GLApi.h"
 #include "engine/GLUTWindow.h"
 #include "engine/GameStateMgr.h"
 #include "engine/MenuCursor.h"
 #include "engine/TextureMgr.h"
 #include "flow/LogoSplash.h"
+#include "platform/GLApi.h"
 
 #include <iostream>
 

@@ -3,7 +3,7 @@
 #include "FileBrowser.h"
 #include "MessageBox.h"
 #include "TweakBarView.h"
-#include "engine/GLApi.h"
+#include "platform/GLApi.h"
 
 #include <imgui.h>
 #include <imgui_stdlib.h>

@@ -1,7 +1,7 @@
 #include "TweakBarView.h"
 
 #include "TweakBarModel.h"
-#include "engine/GLApi.h"
+#include "platform/GLApi.h"
 
 #include <imgui.h>
 #include <imgui_internal.h>

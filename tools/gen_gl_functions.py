@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes engine/GLFunctions.inc (every entry point of OpenGL 1.4 to 3.3 as X(name, PFN type)) and
-engine/GLFunctionNames.h (the macros that send each name to its resolved pointer).
+"""Writes platform/GLFunctions.inc (every entry point of OpenGL 1.4 to 3.3 as X(name, PFN type)) and
+platform/GLFunctionNames.h (the macros that send each name to its resolved pointer).
 
 Functions up to 1.3 are exported by libGL itself under the Linux OpenGL ABI, so only the later ones need
 resolving by name at start-up. Run it again only when the supported version range changes.
@@ -9,7 +9,7 @@ import re
 import sys
 
 HEADER = sys.argv[1] if len(sys.argv) > 1 else "/usr/include/GL/glext.h"
-OUT = sys.argv[2] if len(sys.argv) > 2 else "engine/GLFunctions.inc"
+OUT = sys.argv[2] if len(sys.argv) > 2 else "platform/GLFunctions.inc"
 NAMES_OUT = OUT.replace("GLFunctions.inc", "GLFunctionNames.h")
 VERSIONS = ["1_4", "1_5", "2_0", "2_1", "3_0", "3_1", "3_2", "3_3"]
 

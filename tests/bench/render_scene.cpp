@@ -3,7 +3,7 @@
 // anywhere, the game's Resources are found through the source tree.
 #include <benchmark/benchmark.h>
 
-#include "engine/GLApi.h"
+#include "platform/GLApi.h"
 #include "support/DemoScene.h"
 
 #include <unistd.h>

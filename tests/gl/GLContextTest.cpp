@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/GLApi.h"
+#include "platform/GLApi.h"
 
 // The context must be the compatibility kind of at least 3.3: a core context would have no vertex array 0 and no
 // extension string, and SOIL's loader depends on both.

@@ -2,8 +2,8 @@
 // and the layers wired as the game wires them.
 #include <gtest/gtest.h>
 
-#include "engine/GLApi.h"
 #include "game/Wiring.h"
+#include "platform/GLApi.h"
 
 #include <cstdio>
 

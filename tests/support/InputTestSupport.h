@@ -2,11 +2,11 @@
 // under the test's control.
 #pragma once
 
-#include "engine/GLApi.h"
 #include "engine/GameStateMgr.h"
 #include "engine/InputResponseSet.h"
 #include "engine/InputState.h"
 #include "engine/Notification.h"
+#include "platform/GLApi.h"
 
 #include <gtest/gtest.h>
 

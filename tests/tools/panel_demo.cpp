@@ -2,7 +2,7 @@
 // dialog's buttons were drawn, what the panel did, and every click and key that reached the "game" behind it.
 // 'q' typed into the game quits; the panel's "Ask" button opens a Yes/No/Cancel box and logs the answer, its
 // "Save As" button the file dialog.
-#include "engine/GLApi.h"
+#include "platform/GLApi.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalDialog.h"
 #include "platform/TweakBar.h"

@@ -1,7 +1,7 @@
 // Opens a game window of the game's kind and keeps drawing a lit, textured cube in front of the day sky from the
 // Resources of the working directory, so that an end-to-end test can take a picture of it. Says "Scene drawn" once
 // the picture stands; ends by itself after a minute.
-#include "engine/GLApi.h"
+#include "platform/GLApi.h"
 #include "support/DemoScene.h"
 
 #include <cstdio>

@@ -1,8 +1,8 @@
 // The panels drawn in a real window and operated through the GLUT event helpers, as the game's callbacks call them.
 #include <gtest/gtest.h>
 
-#include "engine/GLApi.h"
 #include "engine/InputState.h"
+#include "platform/GLApi.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalDialog.h"
 #include "platform/TweakBar.h"

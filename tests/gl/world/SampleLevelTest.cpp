@@ -3,19 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "engine/Camera.h"
-#include "engine/GLApi.h"
 #include "engine/GLUTWindow.h"
 #include "engine/ModelMgr.h"
 #include "engine/ShaderMgr.h"
 #include "engine/Skybox.h"
 #include "engine/TextureMgr.h"
+#include "platform/GLApi.h"
 #include "support/SourceDir.h"
 #include "world/Background.h"
 #include "world/Environment.h"
 #include "world/GameObjMgr.h"
 #include "world/Interactable.h"
-#include "world/PHYComponent.h"
 #include "world/ObjectFactory.h"
+#include "world/PHYComponent.h"
 #include "world/Picking.h"
 #include "world/RegisterObjectCreators.h"
 

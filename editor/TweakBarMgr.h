@@ -14,6 +14,7 @@
 
 #include "platform/TweakBar.h"
 #include "reflection/TypeID.h"
+#include "world/EditedObject.h"
 
 namespace GRAPHICS
 {
@@ -106,7 +107,8 @@ public:
     FillOperation m_FillPanel = nullptr;
     RefreshOperation m_RefreshPanel = nullptr;
     bool m_RefreshRequested = false;
-    GameObjInst* m_SelectedObject = nullptr;
+    // The world's pointer under the editor's name: the world reads it, the editor sets it.
+    GameObjInst*& m_SelectedObject = g_EditedObject;
     GRAPHICS::ParticleEffect* m_EditedEffect = nullptr;
 
 private:

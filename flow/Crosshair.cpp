@@ -94,6 +94,12 @@ void Crosshair::Hide()
     m_image.Hide();
 }
 
+void Crosshair::EaseTo(float shareOfFullSize, const glm::vec2& rate)
+{
+    m_rate = rate;
+    m_targetSize = m_maxSize * shareOfFullSize;
+}
+
 void Crosshair::SetTexture(const std::string& name)
 {
     m_image.SetTexture(name);

@@ -26,6 +26,10 @@ public:
     void Show();
     void Hide();
 
+    // Eases from the size it has towards a share of the full size, at a rate in window fractions per second (what
+    // the player's left press and release ask for).
+    void EaseTo(float shareOfFullSize, const glm::vec2& rate);
+
     // The texture of the centre image; nothing before Init has made the image.
     void SetTexture(const std::string& name);
     // The texture the image shows now, or empty without an image.

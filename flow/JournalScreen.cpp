@@ -6,11 +6,11 @@
 #include "engine/Texture.h"
 #include "engine/TextureMgr.h"
 #include "engine/UIElement.h"
-#include "flow/LevelNames.h"
 #include "flow/MenuButtons.h"
 #include "flow/OutcomeActions.h"
 #include "platform/Paths.h"
 #include "world/GameObjMgr.h"
+#include "world/LevelNames.h"
 
 #include <fstream>
 #include <iostream>

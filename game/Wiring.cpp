@@ -1,17 +1,24 @@
 #include "game/Wiring.h"
 
+#include "editor/EditorBar.h"
 #include "editor/Gizmo.h"
 #include "editor/LevelEditor.h"
 #include "engine/EngineHooks.h"
 #include "engine/FrameTimer.h"
 #include "engine/GameControls.h"
+#include "flow/ClipPlayer.h"
 #include "flow/ConfirmationScreen.h"
 #include "flow/ControlsMenu.h"
+#include "flow/Crosshair.h"
+#include "flow/DialogPlayer.h"
 #include "flow/JournalScreen.h"
 #include "flow/LevelSelectScreen.h"
 #include "flow/OptionsMenu.h"
 #include "flow/PauseMenu.h"
+#include "flow/ScriptFiles.h"
+#include "world/GameObjMgr.h"
 #include "world/PhysicsMgr.h"
+#include "world/WorldHooks.h"
 
 namespace ZENDAR
 {
@@ -62,5 +69,16 @@ void ConnectLayers()
     };
     engine.unlockAllLevels = UnlockAllLevels;
     engine.resetPlayerInput = [] { GameControls::GetInstance()->GetPlayerMovementInput()->Reset(); };
+
+    WorldHooks& world = g_WorldHooks;
+    world.isCameraClipPlaying = [] { return ClipPlayer::Instance().IsPlaying(); };
+    world.stopCameraClip = [] { ClipPlayer::Instance().Stop(); };
+    world.isDialogPlaying = [] { return DialogPlayer::Instance().IsPlaying(); };
+    world.buildAIScript = BuildAIScript;
+    world.buildCameraScript = BuildCameraScript;
+    world.easeCrosshair = [](float share, const glm::vec2& rate) { Crosshair::Instance().EaseTo(share, rate); };
+    world.setCrosshairTexture = [](const std::string& texture) { Crosshair::Instance().SetTexture(texture); };
+
+    GameObjMgr::Instance().AddListener(&EditorObjectList::Instance());
 }
 } // namespace ZENDAR

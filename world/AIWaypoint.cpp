@@ -3,7 +3,6 @@
 #include "engine/Application.h"
 #include "engine/GFXComponent.h"
 #include "engine/Transform.h"
-#include "flow/ScriptFiles.h"
 #include "reflection/TypeID.h"
 #include "world/Baka.h"
 #include "world/ClassRegistry.h"
@@ -13,6 +12,7 @@
 #include "world/PHYComponent.h"
 #include "world/Player.h"
 #include "world/RayCast.h"
+#include "world/WorldHooks.h"
 
 #include <algorithm>
 #include <cctype>
@@ -111,7 +111,8 @@ void AIWaypoint::Update(double*)
     }
     if (!m_CamScript.empty())
     {
-        BuildCameraScript(m_CamScript);
+        if (g_WorldHooks.buildCameraScript)
+            g_WorldHooks.buildCameraScript(m_CamScript);
         m_CamScript.clear();
     }
 }

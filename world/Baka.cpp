@@ -2,13 +2,11 @@
 
 #include "engine/Camera.h"
 #include "engine/ParticleMgr.h"
-#include "flow/ClipPlayer.h"
-#include "flow/DialogPlayer.h"
-#include "flow/ScriptFiles.h"
 #include "reflection/TypeID.h"
 #include "world/PHYComponent.h"
 #include "world/Player.h"
 #include "world/ScriptRunner.h"
+#include "world/WorldHooks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,12 +49,12 @@ bool CurveRunning(const AI* ai) { return ai->m_PathDuration > 0.0f; }
 
 // ---- Predicates -------------------------------------------------------------------------------------------------
 bool IsIdleAnimationDone(AI*) { return g_BakaIdleAnimDone; }
-bool IsCameraFree(AI*) { return !ClipPlayer::Instance().IsPlaying(); }
+bool IsCameraFree(AI*) { return !g_WorldHooks.IsCameraClipPlaying(); }
 bool IdleTimeOver(AI*) { return g_BakaIdleTime > 4.0f; }
 bool HasScript(AI* ai) { return !ai->m_ScriptQueue.empty(); }
 bool HasNoScript(AI* ai) { return ai->m_ScriptQueue.empty(); }
-bool IsDialogPlaying(AI*) { return DialogPlayer::Instance().IsPlaying(); }
-bool IsDialogIdle(AI*) { return !DialogPlayer::Instance().IsPlaying(); }
+bool IsDialogPlaying(AI*) { return g_WorldHooks.IsDialogPlaying(); }
+bool IsDialogIdle(AI*) { return !g_WorldHooks.IsDialogPlaying(); }
 bool IsPlayerNear(AI* ai) { return PlayerDistance(ai) <= 1.5f; }
 bool IsPlayerFar(AI* ai) { return PlayerDistance(ai) > 3.0f; }
 bool IsPlayerVeryFar(AI* ai) { return PlayerDistance(ai) > 4.0f; }
@@ -86,7 +84,7 @@ void Baka_Idle(AI* ai)
     const float step = AI::GetTimeStep();
     g_BakaIdleTime += step;
     std::cout << "idletimer " << g_BakaIdleTime << " ";
-    if (CurveRunning(ai) || ClipPlayer::Instance().IsPlaying() || PlayerIsStill())
+    if (CurveRunning(ai) || g_WorldHooks.IsCameraClipPlaying() || PlayerIsStill())
         return;
     ai->m_Velocity = glm::vec3(0.0f);
 
@@ -150,7 +148,7 @@ void Baka_TalkingToPlayer(AI* ai)
         return;
     }
     g_BakaTalkTimer -= AI::GetTimeStep();
-    if (g_BakaTalkTimer > 0.0f || ClipPlayer::Instance().IsPlaying())
+    if (g_BakaTalkTimer > 0.0f || g_WorldHooks.IsCameraClipPlaying())
         return;
     // Come to a point in front of the camera, so that the one speaking is in view.
     const Camera& camera = Camera::Instance();
@@ -188,7 +186,12 @@ void Baka_PlayingScript(AI* ai)
         StopMoving(ai);
         const std::string name = ai->GetFrontScriptName();
         if (!name.empty())
-            BuildAIScript(ai, name);
+        {
+            if (g_WorldHooks.buildAIScript)
+                g_WorldHooks.buildAIScript(ai, name);
+            else
+                ai->ClearActions(); // no script files: the script is empty and ends at once
+        }
         ai->AdvancePhase();
         return;
     }

@@ -1,14 +1,15 @@
 #include "world/EditedObject.h"
 
-#include "editor/TweakBarMgr.h"
 #include "world/GameObjInst.h"
 #include "world/PHYComponent.h"
 
 namespace ZENDAR
 {
+GameObjInst* g_EditedObject = nullptr;
+
 bool EditedObjectPosition(glm::vec3& out)
 {
-    const GameObjInst* object = TweakBarMgr::Instance().m_SelectedObject;
+    const GameObjInst* object = g_EditedObject;
     if (object == nullptr)
         return false;
     out = object->m_PHYComponent->m_Position;

@@ -6,6 +6,11 @@
 
 namespace ZENDAR
 {
+class GameObjInst;
+
+// The editor keeps it (TweakBarMgr::m_SelectedObject names this pointer); null while no object panel is open.
+extern GameObjInst* g_EditedObject;
+
 // False, leaving out alone, when no object panel is open.
 bool EditedObjectPosition(glm::vec3& out);
 } // namespace ZENDAR

@@ -1,13 +1,10 @@
 #include "world/GameObjMgr.h"
 
-#include "editor/EditorBar.h"
-#include "editor/TweakBarMgr.h"
 #include "engine/Application.h"
 #include "engine/GameStateMgr.h"
 #include "engine/ShaderMgr.h"
 #include "engine/Skybox.h"
 #include "engine/Utilities.h"
-#include "flow/LevelNames.h"
 #include "platform/GLApi.h"
 #include "world/AI.h"
 #include "world/AIWaypoint.h"
@@ -16,6 +13,7 @@
 #include "world/Companion.h"
 #include "world/Environment.h"
 #include "world/Interactable.h"
+#include "world/LevelNames.h"
 #include "world/ObjectFactory.h"
 #include "world/Player.h"
 #include "world/Prop.h"
@@ -144,7 +142,7 @@ void GameObjMgr::CreateObject(ObjectMap<T>* map, tinyxml2::XMLElement* element, 
     if (map != nullptr)
         map->emplace(object->m_GoInstID, static_cast<T*>(object));
     m_AllObjects.emplace(object->m_GoInstID, object);
-    EditorBar::AddObjectButton(object);
+    NotifyAdded(object);
 }
 
 template void GameObjMgr::CreateObject(ObjectMap<Environment>*, tinyxml2::XMLElement*, const std::string&);
@@ -178,14 +176,14 @@ void GameObjMgr::AddObject(const std::string& className, GameObjInst* object)
     else
         listed = false;
     if (listed)
-        EditorBar::AddObjectButton(object);
+        NotifyAdded(object);
     m_AllObjects.emplace(name, object);
 }
 
 void GameObjMgr::DeleteObject(GameObjInst* object)
 {
-    TweakBarMgr::Instance().CloseObjectPanel(object);
-    EditorBar::RemoveObjectButton(object->m_GoInstID);
+    NotifyEnding(object);
+    NotifyRemoved(object);
     const auto it = std::find_if(m_AllObjects.begin(), m_AllObjects.end(),
                                  [object](const auto& entry) { return entry.second == object; });
     if (it != m_AllObjects.end())
@@ -206,9 +204,10 @@ void GameObjMgr::DeleteMap(ObjectMap<T>& map)
 void GameObjMgr::DeleteAll()
 {
     std::cout << "   ***   GameObjMgr::DeleteAll()   ***   " << std::endl;
-    EditorBar::RemoveObjectButton(Player::Instance().m_GoInstID);
-    EditorBar::RemoveObjectButton(Companion::Instance().m_GoInstID);
-    EditorBar::RemoveObjectButton(Baka::Instance().m_GoInstID);
+    // The single objects live on into the next level; they only leave this one's lists.
+    NotifyRemoved(&Player::Instance());
+    NotifyRemoved(&Companion::Instance());
+    NotifyRemoved(&Baka::Instance());
     FreeBackgrounds();
     DeleteMap(m_EnvironmentMap);
     DeleteMap(m_InteractableMap);
@@ -231,6 +230,39 @@ void GameObjMgr::DestroyEnded()
     for (GameObjInst* object : ended)
         if (!IsSingleObject(object))
             delete object;
+}
+
+void GameObjMgr::AddListener(IObjectListener* listener)
+{
+    if (listener && std::find(m_Listeners.begin(), m_Listeners.end(), listener) == m_Listeners.end())
+        m_Listeners.push_back(listener);
+}
+
+void GameObjMgr::RemoveListener(IObjectListener* listener)
+{
+    m_Listeners.erase(std::remove(m_Listeners.begin(), m_Listeners.end(), listener), m_Listeners.end());
+}
+
+// A copy of the list: a listener may subscribe or leave while it is told.
+void GameObjMgr::NotifyAdded(GameObjInst* object)
+{
+    const std::vector<IObjectListener*> listeners = m_Listeners;
+    for (IObjectListener* listener : listeners)
+        listener->OnObjectAdded(object);
+}
+
+void GameObjMgr::NotifyEnding(GameObjInst* object)
+{
+    const std::vector<IObjectListener*> listeners = m_Listeners;
+    for (IObjectListener* listener : listeners)
+        listener->OnObjectEnding(object);
+}
+
+void GameObjMgr::NotifyRemoved(GameObjInst* object)
+{
+    const std::vector<IObjectListener*> listeners = m_Listeners;
+    for (IObjectListener* listener : listeners)
+        listener->OnObjectRemoved(object);
 }
 
 void GameObjMgr::SetLevel(const std::string& levelName)

@@ -29,6 +29,20 @@ class Prop;
 class TransitionScreen;
 class Trigger;
 
+// Told as objects join and leave the level's lists (the editor keeps a button per listed object and a panel for
+// the one being edited). The world owns the list; whoever listens subscribes.
+class IObjectListener
+{
+public:
+    virtual ~IObjectListener() = default;
+    // The object is listed: loaded from a layout, or made by the editor.
+    virtual void OnObjectAdded(GameObjInst* object) = 0;
+    // The object is about to end; nothing may keep pointing at it. It is still whole here.
+    virtual void OnObjectEnding(GameObjInst* object) = 0;
+    // The object has left the level's lists (an ended object, or a single object at the level's end).
+    virtual void OnObjectRemoved(GameObjInst* object) = 0;
+};
+
 class GameObjMgr
 {
 public:
@@ -74,6 +88,10 @@ public:
 
     void setIsLevelLoaded(bool loaded) { m_IsLevelLoaded = loaded; }
 
+    // A listener is held once however often it subscribes; it must unsubscribe before it goes.
+    void AddListener(IObjectListener* listener);
+    void RemoveListener(IObjectListener* listener);
+
     int m_PreviousLevel = 0;
     int m_CurrentLevel = 0;
     std::vector<Background*> m_Backgrounds;
@@ -108,8 +126,14 @@ private:
     // Hides the overlay, has the 2D renderer delete its image and deletes it.
     static void RemoveOverlay(TransitionScreen* overlay);
 
+    // Each listener told in the order it subscribed.
+    void NotifyAdded(GameObjInst* object);
+    void NotifyEnding(GameObjInst* object);
+    void NotifyRemoved(GameObjInst* object);
+
     // Objects ended by DeleteObject, in order, waiting to be destroyed with the level.
     std::vector<GameObjInst*> m_Ended;
+    std::vector<IObjectListener*> m_Listeners;
 };
 
 } // namespace ZENDAR

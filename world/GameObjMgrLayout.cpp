@@ -2,7 +2,6 @@
 // reader dispatches on "ClassName"; the element names are only there because XML needs them.
 #include "world/GameObjMgr.h"
 
-#include "editor/EditorBar.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 #include "world/AI.h"
@@ -45,12 +44,12 @@ void GameObjMgr::CreateAndInitGameObjects(const std::string& path)
         if (className == Player::kClassName)
         {
             Player::Instance().LoadClassFromXML(element);
-            EditorBar::AddObjectButton(&Player::Instance());
+            NotifyAdded(&Player::Instance());
         }
         else if (className == Companion::kClassName)
         {
             Companion::Instance().LoadClassFromXML(element);
-            EditorBar::AddObjectButton(&Companion::Instance());
+            NotifyAdded(&Companion::Instance());
         }
         else if (className == Environment::kClassName)
             CreateObject(&m_EnvironmentMap, element, className);

@@ -7,7 +7,6 @@
 #include "engine/GLUTWindow.h"
 #include "engine/ParticleMgr.h"
 #include "engine/TextureMgr.h"
-#include "flow/Crosshair.h"
 #include "reflection/TypeID.h"
 #include "world/AbilityData.h"
 #include "world/Baka.h"
@@ -16,6 +15,7 @@
 #include "world/PHYComponent.h"
 #include "world/Picking.h"
 #include "world/Trigger.h"
+#include "world/WorldHooks.h"
 
 namespace ZENDAR
 {
@@ -108,16 +108,17 @@ void Player::OnNotify(INotification* notification)
     const std::string& name = notification->GetName();
     if (!Application::Instance().m_EditorMode && !Application::Instance().m_IsPaused)
     {
-        Crosshair& crosshair = Crosshair::Instance();
         if (name == "GLUT_LEFT_BUTTON")
         {
-            crosshair.m_rate = glm::vec2(0.07503f, 0.1f);
-            crosshair.m_targetSize = crosshair.m_maxSize * 0.75f;
+            // The crosshair shrinks to three quarters in about 0.4 s while the button is held...
+            if (g_WorldHooks.easeCrosshair)
+                g_WorldHooks.easeCrosshair(0.75f, glm::vec2(0.07503f, 0.1f));
         }
         else if (name == "GLUT_LEFT_BUTTON_ON_RELEASE")
         {
-            crosshair.m_rate = glm::vec2(0.30012f, 0.4f);
-            crosshair.m_targetSize = crosshair.m_maxSize;
+            // ...and is back at full size about 0.1 s after the release.
+            if (g_WorldHooks.easeCrosshair)
+                g_WorldHooks.easeCrosshair(1.0f, glm::vec2(0.30012f, 0.4f));
             UseAbility();
         }
         else if (name == "GLUT_RIGHT_BUTTON")
@@ -428,8 +429,9 @@ void Player::Receive()
 
 void Player::UpdateAbilityIcon()
 {
-    if (const char* texture = AbilityIconTexture(m_ActiveAbilities))
-        Crosshair::Instance().SetTexture(texture);
+    const char* texture = AbilityIconTexture(m_ActiveAbilities);
+    if (texture && g_WorldHooks.setCrosshairTexture)
+        g_WorldHooks.setCrosshairTexture(texture);
 }
 
 bool Player::LoadEffect(const char* effectName)

@@ -1,5 +1,6 @@
 // The level-title table, indexed by the game-object manager's level index: the fifteen levels "1-1 ..." to
-// "4-3 ...", then "END_OF_LEVEL" and "TEST LEVEL".
+// "4-3 ...", then "END_OF_LEVEL" and "TEST LEVEL". It sits beside the manager whose index it follows; the game flow
+// names each level's files by it.
 #pragma once
 
 #include <string>

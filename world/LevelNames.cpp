@@ -1,4 +1,4 @@
-#include "flow/LevelNames.h"
+#include "world/LevelNames.h"
 
 namespace ZENDAR
 {

@@ -50,6 +50,10 @@ public:
     // The frame loop's last step: this frame's keys and buttons become the previous frame's.
     void EndFrame();
 
+    // A screen that acts on this frame's change of the key takes it: readers later in the frame see no change
+    // (one Esc closes a panel and does not also resume the game).
+    void TakeKey(unsigned char key) { m_PrevKeys[key] = m_Keys[key]; }
+
     bool IsKeyPressed(unsigned char key) const { return m_Keys[key] && !m_PrevKeys[key]; }
     bool IsKeyReleased(unsigned char key) const { return !m_Keys[key] && m_PrevKeys[key]; }
     bool IsKeyHeld(unsigned char key) const { return m_Keys[key] && m_PrevKeys[key]; }

@@ -2,7 +2,7 @@
 
 #include "engine/GLUTWindow.h"
 #include "engine/InputState.h"
-#include "engine/TextureMgr.h"
+#include "engine/ScreenLayout.h"
 #include "engine/UIElement.h"
 
 #include <algorithm>
@@ -104,17 +104,7 @@ void UISlider::Hide()
 
 void UISlider::FitToTextures()
 {
-    const GLUTWindow& window = GLUTWindow::Instance();
-    if (window.m_InitialWidth <= 0 || window.m_InitialHeight <= 0)
-        return;
-    const glm::vec2 initial(static_cast<float>(window.m_InitialWidth), static_cast<float>(window.m_InitialHeight));
-    auto fit = [&](UIBase& image) {
-        if (image.m_element == nullptr)
-            return;
-        if (const Texture* t = TextureMgr::Instance().GetTexture(image.m_element->m_textureName))
-            image.m_scale = glm::vec2(static_cast<float>(t->m_Width), static_cast<float>(t->m_Height)) / initial;
-    };
-    fit(*this);
-    fit(m_knob);
+    SizeFromTexture(*this);
+    SizeFromTexture(m_knob);
 }
 } // namespace ZENDAR

@@ -1,18 +1,20 @@
-// The controls screen.
+// The controls panel: a picture of the game's keys and buttons and a back button, shared by the main menu and the
+// pause menu.
 #pragma once
+
+#include "flow/InfoPanel.h"
 
 namespace ZENDAR
 {
-class ControlsMenu
+class ControlsMenu : public InfoPanel
 {
 public:
-    static ControlsMenu* Instance()
-    {
-        static ControlsMenu menu;
-        return &menu;
-    }
+    static ControlsMenu* Instance();
 
-    // Hides its images and back button.
-    void Hide() {}
+private:
+    ControlsMenu();
 };
+
+// Back: hides the panel and makes the main-menu and pause-menu buttons usable again.
+void OnControlsBack(UIButton* button);
 } // namespace ZENDAR

@@ -2,10 +2,10 @@
 
 #include "engine/AudioMgr.h"
 #include "engine/Camera.h"
-#include "engine/GLUTWindow.h"
 #include "engine/GameStateMgr.h"
 #include "engine/InputState.h"
 #include "engine/ModelMgr.h"
+#include "engine/ScreenLayout.h"
 #include "engine/TextureMgr.h"
 #include "engine/TransitionScreen.h"
 #include "engine/UIElement.h"
@@ -61,11 +61,7 @@ void GS_TeamSplash_Init()
     screen.m_duration = 1.5f;
     screen.SetTexture("TEX_TEAMSPLASH");
     // At the picture's own pixel size on the configured window; without the picture the scale stays (1, 1).
-    const GLUTWindow& window = GLUTWindow::Instance();
-    const Texture* picture = TextureMgr::Instance().GetTexture("TEX_TEAMSPLASH");
-    if (picture && window.m_InitialWidth > 0 && window.m_InitialHeight > 0)
-        screen.m_scale = glm::vec2(static_cast<float>(picture->m_Width) / window.m_InitialWidth,
-                                   static_cast<float>(picture->m_Height) / window.m_InitialHeight);
+    SizeFromTexture(screen);
 }
 
 void GS_TeamSplash_Update(float dt)

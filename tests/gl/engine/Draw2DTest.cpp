@@ -6,13 +6,12 @@
 #include "engine/GLUTWindow.h"
 #include "engine/InputState.h"
 #include "engine/MenuCursor.h"
-#include "engine/ModelMgr.h"
-#include "engine/ShaderMgr.h"
 #include "engine/TextRenderer.h"
 #include "engine/TextureMgr.h"
 #include "engine/UIButton.h"
 #include "engine/UIElement.h"
 #include "engine/UIRenderer.h"
+#include "support/Content2D.h"
 #include "support/SourceDir.h"
 
 #include <vector>
@@ -47,13 +46,7 @@ protected:
         ASSERT_TRUE(m_dir.Ok());
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
-        ASSERT_TRUE(ShaderMgr::Instance().LoadShaders("Resources\\Config\\ShaderFileList.txt"));
-        ModelMgr::Instance().LoadModels("Resources\\Config\\ModelFileList_Primitives.txt");
-        TextureMgr& textures = TextureMgr::Instance();
-        textures.LoadTextureList("Resources\\Config\\StartupTextureFileList.txt");
-        textures.LoadTextureList("Resources\\Config\\Texture2DFileList1.txt");
-        textures.LoadTextureList("Resources\\Config\\Texture2DFileList2.txt");
-        textures.setDemandList("Resources\\Config\\TextureDemandList.txt");
+        ASSERT_TRUE(fixture::Load2DContent());
         testing::internal::GetCapturedStderr();
         testing::internal::GetCapturedStdout();
 

@@ -61,7 +61,9 @@ if [ -f Resources/XML/LevelDataManifest.xml ]; then
 else
   grep -qF "Levels manifest loaded successfully." "$GAME_LOG" && e2e_fail "a missing manifest was reported as loaded"
 fi
-[ "$(e2e_count_log "can't find texture file")" = 0 ] || e2e_fail "a texture the splash screens use is missing"
+# What the splash screens name, up to the menu's own loading.
+splash_lines=$(grep -m 1 -nF "GameStateMgr: state 2 Load" "$GAME_LOG" | cut -d: -f1)
+head -n "$splash_lines" "$GAME_LOG" | grep -qF "can't find texture file" && e2e_fail "a texture the splash screens use is missing"
 
 e2e_close
 e2e_wait_exit

@@ -1,6 +1,5 @@
 #include "flow/MenuWidgets.h"
 
-#include "engine/AudioMgr.h"
 #include "engine/InputState.h"
 #include "engine/MenuCursor.h"
 #include "engine/UIButton.h"
@@ -11,21 +10,6 @@ namespace
 {
 const unsigned char kEscape = 27;
 } // namespace
-
-void OnButtonHover(UIButton*)
-{
-    AudioMgr::GetInstance()->Play("SFX_MOUSEOVER", 0);
-}
-
-void OnButtonHover(UISlider*)
-{
-    AudioMgr::GetInstance()->Play("SFX_MOUSEOVER", 0);
-}
-
-void PlayClickSound()
-{
-    AudioMgr::GetInstance()->Play("SFX_MOUSECLICK", 0);
-}
 
 void SetupMenuButton(UIButton& button, const glm::vec2& scale, const std::string& normal, const std::string& hover,
                      void (*onClick)(UIButton*))

@@ -1,8 +1,9 @@
-// What every menu screen of the game shares: the hover and click sounds of its buttons, the layout of an image on
-// the reference window, and show, hide, update, draw and free over a screen's widgets at once.
+// What every menu screen of the game shares besides its buttons' sounds: the set-up and layout of buttons and images
+// on the reference window, and show, hide, update, draw and free over a screen's widgets at once.
 #pragma once
 
 #include "engine/ScreenLayout.h"
+#include "flow/MenuButtons.h"
 
 #include <glm/glm.hpp>
 
@@ -13,13 +14,6 @@ namespace ZENDAR
 {
 class UIBase;
 class UIButton;
-class UISlider;
-
-// The hover callback of every menu button and slider knob: "SFX_MOUSEOVER", once.
-void OnButtonHover(UIButton* button);
-void OnButtonHover(UISlider* slider);
-// How every click callback of the menus begins: "SFX_MOUSECLICK", once.
-void PlayClickSound();
 
 // Setup at the centre with the set-up scale, zoom 1 and alpha 1, the normal texture, OnButtonHover and the click
 // callback; then the hover texture's name. The layout moves and sizes it afterwards.

@@ -6,6 +6,7 @@
 #include "engine/ShaderMgr.h"
 #include "engine/TextureMgr.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace ZENDAR
@@ -118,6 +119,35 @@ void TextRenderer::Release()
     ReleaseScreenTriangles(m_positionBuffer, m_uvBuffer);
     m_vertexCount = 0;
     m_drawFn = &TextRenderer::DrawNothing;
+}
+
+int TextRenderer::DialogLineX(size_t characters, int windowWidth)
+{
+    // The drawn line is the text with a blank before it, so the visible text begins one glyph after x.
+    const long long visible = static_cast<long long>(characters) * kGlyphWidth;
+    const long long x = windowWidth / 2 - visible / 2 - kGlyphWidth;
+    return static_cast<int>(std::max<long long>(x, -kGlyphWidth));
+}
+
+namespace
+{
+void SetDialogLine(TextRenderer& box, const std::string& text, int y)
+{
+    // A zero byte ends what is drawn, so it ends what is centred too.
+    const std::string line = text.substr(0, text.find('\0'));
+    const int x = TextRenderer::DialogLineX(line.size(), DialogTextBoxes::Instance().m_windowWidth);
+    box.SetText(line.empty() ? line : " " + line + " ", x, y);
+}
+} // namespace
+
+void TextRenderer::SetTextArea1(const std::string& text)
+{
+    SetDialogLine(DialogTextBoxes::Instance().m_first, text, 40);
+}
+
+void TextRenderer::SetTextArea2(const std::string& text)
+{
+    SetDialogLine(DialogTextBoxes::Instance().m_second, text, 0);
 }
 
 DialogTextBoxes& DialogTextBoxes::Instance()

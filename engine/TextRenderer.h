@@ -49,6 +49,15 @@ public:
     // The font texture of a font index: 0 "TEX_FONT2", 1 "TEX_FONTMARY", 2 "TEX_FONTZYLA", otherwise none.
     Texture* FontTexture(int fontIndex) const;
 
+    // The dialog subtitle of the first box (y = 40) or the second (y = 0): a non-empty line gets a blank on each
+    // side and is placed by DialogLineX in the window width stored beside the boxes.
+    static void SetTextArea1(const std::string& text);
+    static void SetTextArea2(const std::string& text);
+    // Where a subtitle of that many characters starts, its blanks included, so that its visible characters are
+    // centred in the width; a line wider than the width starts its visible text at the left edge instead of losing
+    // its beginning off screen.
+    static int DialogLineX(size_t characters, int windowWidth);
+
     int m_fontIndex = 0;
     ShaderProgram* m_program = nullptr;
     GLint m_fontTextureLoc = -1;

@@ -168,6 +168,34 @@ TEST_F(Draw2DTest, TextDrawsInEachFontWhereItWasPlaced)
     box.Release();
 }
 
+TEST_F(Draw2DTest, SubtitlesShowCentredInTheirTwoAreas)
+{
+    DialogTextBoxes& boxes = DialogTextBoxes::Instance();
+    boxes.m_first.Init();
+    boxes.m_second.Init();
+    boxes.m_windowWidth = kWidth;
+    // Five characters, 60 pixels: visible from 290 to 350 about the centre 320, the blanks drawn around them.
+    TextRenderer::SetTextArea1("H.H.H");
+    TextRenderer::SetTextArea2("H.H.H");
+    EXPECT_EQ(boxes.m_first.m_vertexCount, 6 * 7);
+    Clear();
+    boxes.m_first.DrawCallback();
+    boxes.m_second.DrawCallback();
+    const Pixels p = Read();
+    EXPECT_GT(p.Lit(290, 40, 350, 80), 100) << "area 1 is the upper line";
+    EXPECT_GT(p.Lit(290, 0, 350, 40), 100) << "area 2 is the lower one";
+    EXPECT_EQ(p.Lit(0, 0, 289, kHeight), 0);
+    EXPECT_EQ(p.Lit(351, 0, kWidth, kHeight), 0);
+    EXPECT_EQ(p.Lit(0, 82, kWidth, kHeight), 0);
+
+    TextRenderer::SetTextArea1("");
+    Clear();
+    boxes.m_first.DrawCallback();
+    EXPECT_EQ(Read().Lit(0, 0, kWidth, kHeight), 0);
+    boxes.m_first.Release();
+    boxes.m_second.Release();
+}
+
 TEST_F(Draw2DTest, MenuCursorDrawsAtThePointer)
 {
     // Other tests of this process may have asked for the cursor before any list named its sheet.

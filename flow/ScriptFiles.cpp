@@ -8,6 +8,7 @@
 #include "world/Baka.h"
 #include "world/GameObjMgr.h"
 #include "world/PHYComponent.h"
+#include "world/ScriptRunner.h"
 #include "world/Player.h"
 
 #include <cctype>
@@ -195,6 +196,122 @@ void BuildCameraLine(const ScriptLine& line, ClipList& list)
         }
     }
 }
+// Turns the lines of one AI script into actions on the AI's queue. A dialog line gives its key to the action the
+// line before it made; with none waiting for one, the line gets a pause of its own to carry it.
+class AIScriptBuilder
+{
+public:
+    explicit AIScriptBuilder(AI& ai) : m_Queue(ai.m_ActionQueue) {}
+
+    void DialogLine(const ScriptLine& line)
+    {
+        const std::string& text = line.Text();
+        const std::string args = text.substr(kDialog.size());
+        if (args.find('|') == std::string::npos)
+        {
+            Pending().m_DialogKey = WithoutWhitespace(args);
+            Attached();
+            return;
+        }
+        const std::vector<std::string> fields = SplitScriptFields(text, kDialog, true);
+        if (fields.size() != 2)
+            return;
+        AI_Script::IAction& pending = Pending();
+        const std::string delayText = Filtered(fields[1]);
+        float delay = 0.0f;
+        if (!fields[0].empty() && !delayText.empty())
+        {
+            if (ParseScriptNumber(delayText, delay))
+            {
+                pending.m_DialogKey = fields[0];
+                pending.m_DialogDelay = delay;
+                // A pause of a millionth of a second ends long before any delay: it lasts as long as the delay,
+                // so that the line is still played.
+                if (m_CarrierIdle != nullptr && m_CarrierIdle->m_Remaining < delay)
+                    m_CarrierIdle->m_Remaining = delay;
+            }
+            else
+            {
+                line.Report("\"" + delayText + "\" is not a number, the line has no dialog");
+            }
+        }
+        Attached();
+    }
+
+    void ActionLine(const ScriptLine& line)
+    {
+        const std::string& text = line.Text();
+        const float speed = Baka::Instance().m_MaxMovementSpeed;
+        std::vector<float> v;
+        if (Contains(text, kIdle))
+        {
+            float seconds = 0.0f;
+            if (FirstNumber(line, SplitScriptFields(text, kIdle, false), seconds))
+                Made(m_Queue.AddIdle(seconds));
+        }
+        else if (Contains(text, kMove))
+        {
+            if (Values(line, kMove, v) && v.size() == 6)
+                Made(m_Queue.AddMoveSpeed(Point(v, 0), Point(v, 3), speed));
+        }
+        else if (Contains(text, kMoveSpeed))
+        {
+            if (Values(line, kMoveSpeed, v) && v.size() == 7)
+                Made(m_Queue.AddMoveSpeed(Point(v, 0), Point(v, 3), v[6]));
+        }
+        else if (Contains(text, kMoveTime))
+        {
+            if (Values(line, kMoveTime, v) && v.size() == 7)
+                Made(m_Queue.AddMoveTime(Point(v, 0), Point(v, 3), v[6]));
+        }
+        else if (Contains(text, kMoveSpline))
+        {
+            if (Values(line, kMoveSpline, v) && v.size() == 12)
+                Made(m_Queue.AddMoveSplineSpeed(Point(v, 0), Point(v, 3), Point(v, 6), Point(v, 9), speed));
+        }
+        else if (Contains(text, kMoveSplineSpeed))
+        {
+            if (Values(line, kMoveSplineSpeed, v) && v.size() == 13)
+                Made(m_Queue.AddMoveSplineSpeed(Point(v, 0), Point(v, 3), Point(v, 6), Point(v, 9), v[12]));
+        }
+        else if (Contains(text, kMoveSplineTime))
+        {
+            if (Values(line, kMoveSplineTime, v) && v.size() == 13)
+                Made(m_Queue.AddMoveSplineTime(Point(v, 0), Point(v, 3), Point(v, 6), Point(v, 9), v[12]));
+        }
+    }
+
+private:
+    static bool Values(const ScriptLine& line, const std::string& keyword, std::vector<float>& values)
+    {
+        return LineValues(line, SplitScriptFields(line.Text(), keyword, false), false, values);
+    }
+
+    // The action waiting for a dialog key, made as a pause of a millionth of a second when there is none.
+    AI_Script::IAction& Pending()
+    {
+        if (m_Pending == nullptr)
+        {
+            m_CarrierIdle = m_Queue.AddIdle(0.000001f);
+            m_Pending = m_CarrierIdle;
+        }
+        return *m_Pending;
+    }
+    void Made(AI_Script::IAction* action)
+    {
+        m_Pending = action;
+        m_CarrierIdle = nullptr;
+    }
+    void Attached()
+    {
+        m_Pending = nullptr;
+        m_CarrierIdle = nullptr;
+    }
+
+    ScriptRunner& m_Queue;
+    AI_Script::IAction* m_Pending = nullptr;
+    AI_Script::Idle* m_CarrierIdle = nullptr; // the pending action, when it was made for a dialog line
+};
 } // namespace
 
 // ---- Tables -----------------------------------------------------------------------------------------------------
@@ -372,9 +489,23 @@ GameObjInst* ScriptFindObject(const std::string& name)
 
 // ---- Builders ---------------------------------------------------------------------------------------------------
 
-void BuildAIScript(AI* ai, const std::string&)
+void BuildAIScript(AI* ai, const std::string& scriptName)
 {
+    if (ai == nullptr || scriptName.empty())
+        return;
+    const ScriptTable& table = AIScriptTable();
+    const ScriptEntry* entry = table.Find(scriptName);
+    if (entry == nullptr)
+        return;
     ai->ClearActions();
+    AIScriptBuilder builder{*ai};
+    for (size_t i = 0; i < entry->lines.size(); ++i)
+    {
+        const ScriptLine line{table, *entry, i};
+        if (Contains(line.Text(), kDialog))
+            builder.DialogLine(line);
+        builder.ActionLine(line);
+    }
 }
 
 void BuildCameraScript(const std::string& scriptName)

@@ -74,6 +74,7 @@ void ConnectLayers()
     world.isCameraClipPlaying = [] { return ClipPlayer::Instance().IsPlaying(); };
     world.stopCameraClip = [] { ClipPlayer::Instance().Stop(); };
     world.isDialogPlaying = [] { return DialogPlayer::Instance().IsPlaying(); };
+    world.playDialog = [](const std::string& key) { DialogPlayer::Instance().PlayLine(key); };
     world.buildAIScript = BuildAIScript;
     world.buildCameraScript = BuildCameraScript;
     world.easeCrosshair = [](float share, const glm::vec2& rate) { Crosshair::Instance().EaseTo(share, rate); };

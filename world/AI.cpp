@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/Camera.h"
+#include "engine/Curves.h"
 #include "engine/FrameLoop.h"
 #include "engine/GFXComponent.h"
 #include "reflection/TypeID.h"
@@ -13,7 +14,6 @@
 #include "world/LayoutAttributes.h"
 #include "world/PHYComponent.h"
 #include "world/Prop.h"
-#include "world/ScriptRunner.h"
 
 #include <glm/gtc/constants.hpp>
 
@@ -179,13 +179,7 @@ void AI::Move(float t)
     {
         m_PathTime += t;
         const float s = std::min(m_PathTime / m_PathDuration, 1.0f);
-        const float s2 = s * s, s3 = s2 * s;
-        const float h00 = 2.0f * s3 - 3.0f * s2 + 1.0f;
-        const float h01 = 3.0f * s2 - 2.0f * s3;
-        const float h10 = s3 - 2.0f * s2 + s;
-        const float h11 = s3 - s2;
-        const glm::vec3 p =
-            h00 * m_PathStart + h01 * m_PathEnd + 3.0f * h10 * m_PathStartTangent + 3.0f * h11 * m_PathEndTangent;
+        const glm::vec3 p = HermiteBezier(m_PathStart, m_PathEnd, m_PathStartTangent, m_PathEndTangent, s);
         body.SetPosition(glm::vec3(p.x, body.m_Position.y, p.z));
         if (m_PathTime >= m_PathDuration)
             m_PathDuration = m_PathTime = 0.0f;
@@ -301,9 +295,7 @@ void AI::PopScriptName()
 
 void AI::ClearActions()
 {
-    for (AI_Script::IAction* action : m_ActionQueue)
-        delete action;
-    m_ActionQueue.clear();
+    m_ActionQueue.Clear();
 }
 
 void AI::SetPathByTime(const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& p3, float seconds)

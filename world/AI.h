@@ -8,6 +8,7 @@
 #pragma once
 
 #include "world/GameObjInst.h"
+#include "world/ScriptRunner.h"
 
 #include <cstdint>
 #include <deque>
@@ -21,10 +22,6 @@ namespace ZENDAR
 {
 
 class AI;
-namespace AI_Script
-{
-class IAction;
-}
 
 // A state function reads the AI's phase (0 enter, 1 update, 2 exit) and does that part of its work.
 using AIStateFn = void (*)(AI* ai);
@@ -117,7 +114,7 @@ public:
     static void NameState(AIStateFn state, const char* name);
     static const char* StateName(AIStateFn state);
 
-    std::deque<AI_Script::IAction*> m_ActionQueue; // owned
+    ScriptRunner m_ActionQueue;
     std::deque<std::string> m_ScriptQueue;
     int32_t m_Phase = 0;
     AIStateFn m_CurrentState = nullptr;

@@ -5,7 +5,6 @@
 #include "reflection/TypeID.h"
 #include "world/PHYComponent.h"
 #include "world/Player.h"
-#include "world/ScriptRunner.h"
 #include "world/WorldHooks.h"
 
 #include <algorithm>
@@ -176,7 +175,7 @@ void Baka_PlayIdleAnimation(AI* ai)
         ai->AdvancePhase();
         return;
     }
-    g_BakaIdleAnimDone = ScriptRunner::Update(ai->m_ActionQueue, AI::GetTimeStep(), ai);
+    g_BakaIdleAnimDone = ai->m_ActionQueue.Update(AI::GetTimeStep(), ai);
 }
 
 void Baka_PlayingScript(AI* ai)
@@ -201,7 +200,7 @@ void Baka_PlayingScript(AI* ai)
         return;
     }
     // Once the actions have run out the runner drops the script's name each frame, which ends the state.
-    ScriptRunner::Update(ai->m_ActionQueue, AI::GetTimeStep(), ai);
+    ai->m_ActionQueue.Update(AI::GetTimeStep(), ai);
 }
 
 void Baka_RevertState(AI* ai)

@@ -3,11 +3,11 @@
 #include "engine/Camera.h"
 #include "engine/FrameLoop.h"
 #include "engine/ParticleMgr.h"
-#include "flow/DialogPlayer.h"
 #include "world/Baka.h"
 #include "world/PHYComponent.h"
 #include "world/Player.h"
 #include "world/ScriptRunner.h"
+#include "world/WorldHooks.h"
 
 #include <algorithm>
 #include <string>
@@ -17,6 +17,9 @@ using namespace ZENDAR;
 
 namespace
 {
+
+// Whether the game flow's dialog player would say a line is playing.
+bool g_DialogPlaying = false;
 
 // An action that runs until told to stop.
 struct EndlessAction : AI_Script::IAction
@@ -44,7 +47,10 @@ protected:
         g_BakaAsideTimer = 2.0f;
         g_BakaTalkTimer = 0.0f;
         g_BakaIdleAnimDone = false;
-        DialogPlayer::Instance().m_IsPlaying = false;
+        g_DialogPlaying = false;
+        m_SavedHooks = g_WorldHooks;
+        g_WorldHooks = WorldHooks();
+        g_WorldHooks.isDialogPlaying = [] { return g_DialogPlaying; };
         PHYComponent& player = *Player::Instance().m_PHYComponent;
         player.SetPosition(glm::vec3(0, 1, 0));
         player.m_Velocity = player.m_Force = glm::vec3(0.0f);
@@ -56,10 +62,13 @@ protected:
     void TearDown() override
     {
         Baka::Instance().Reset();
-        DialogPlayer::Instance().m_IsPlaying = false;
+        g_DialogPlaying = false;
+        g_WorldHooks = m_SavedHooks;
         Player::Instance().m_PHYComponent->m_Velocity = glm::vec3(0.0f);
         WorldTest::TearDown();
     }
+
+    WorldHooks m_SavedHooks;
 
     // The guide entered this state a frame ago and is in its update phase.
     void StartIn(AIStateFn state)
@@ -140,7 +149,7 @@ TEST_F(BakaTest, IdleFlightGoesOnUnlessThePlayerIsVeryFar)
 {
     Baka& baka = Baka::Instance();
     StartIn(&Baka_PlayIdleAnimation);
-    baka.m_ActionQueue.push_back(new EndlessAction);
+    baka.m_ActionQueue.Add(std::make_unique<EndlessAction>());
     PlacePlayer(glm::vec3(3.5f, 1, 0));
     Frame();
     EXPECT_EQ(baka.m_NextState, nullptr);
@@ -156,7 +165,7 @@ TEST_F(BakaTest, AQueuedScriptWinsOverTheEndOfATalk)
     StartIn(&Baka_TalkingToPlayer);
     g_BakaTalkTimer = 2.0f;
     baka.QueueScript("Greeting");
-    DialogPlayer::Instance().m_IsPlaying = false; // the line ended in this frame
+    g_DialogPlaying = false; // the line ended in this frame
     Frame();
     EXPECT_EQ(baka.m_NextState, &Baka_PlayingScript);
 }
@@ -176,7 +185,7 @@ TEST_F(BakaTest, LongIdleWithADialogTalksOnlyToAStillPlayer)
         baka.m_PHYComponent->SetPosition(glm::vec3(0, 2, 12)); // behind the camera, so it need not move aside
         PlacePlayer(glm::vec3(0, 2, 11));
         g_BakaIdleTime = 5.0f;
-        DialogPlayer::Instance().m_IsPlaying = true;
+        g_DialogPlaying = true;
         if (c.moving)
             MovePlayer();
         Frame();
@@ -188,7 +197,7 @@ TEST_F(BakaTest, TalkingAtItsGoalStartsNoCurve)
 {
     Baka& baka = Baka::Instance();
     StartIn(&Baka_TalkingToPlayer);
-    DialogPlayer::Instance().m_IsPlaying = true;
+    g_DialogPlaying = true;
     baka.m_PHYComponent->SetPosition(glm::vec3(0, 2, 8.5f)); // 1.5 in front of the eye
     g_BakaTalkTimer = 0.0f;
     Frame();

@@ -20,8 +20,8 @@ struct WorldHooks
     // Dialog: a line is shown or waited for; and the line of a key starts, replacing the one playing.
     bool (*isDialogPlaying)() = nullptr;
     void (*playDialog)(const std::string& key) = nullptr;
-    // The level's script files: the AI's action queue filled from the named AI script (emptied when there is no
-    // such script), and the named camera script built and started.
+    // The level's script files: the AI's action queue filled from the named AI script (left as it is when there
+    // is no such script), and the named camera script built and started.
     void (*buildAIScript)(AI* ai, const std::string& name) = nullptr;
     void (*buildCameraScript)(const std::string& name) = nullptr;
     // The crosshair eases towards a share of its full size at a rate in window fractions per second, and shows a

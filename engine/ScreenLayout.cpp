@@ -12,10 +12,13 @@ namespace ZENDAR
 {
 namespace
 {
-glm::vec2 ConfiguredSize()
+// The screens' points and pictures were made for a window of the reference size. Measured against the configured
+// size instead, any other WinConfig.xml would push the layout off centre (at 1024 pixels wide the CREDITS button
+// lies beyond the right edge) and blow the pictures up against it; measured against the reference, every window
+// shows the one layout, stretched.
+glm::vec2 DesignSize()
 {
-    const GLUTWindow& window = GLUTWindow::Instance();
-    return glm::vec2(static_cast<float>(window.m_InitialWidth), static_cast<float>(window.m_InitialHeight));
+    return glm::vec2(static_cast<float>(GLUTWindow::kReferenceWidth), static_cast<float>(GLUTWindow::kReferenceHeight));
 }
 
 void ReportMissing(const std::string& identifier)
@@ -26,10 +29,7 @@ void ReportMissing(const std::string& identifier)
 
 glm::vec2 ReferencePixelToFraction(float px, float py)
 {
-    const glm::vec2 size = ConfiguredSize();
-    // Before the window is configured there is nothing to measure against: the centre.
-    if (size.x <= 0.0f || size.y <= 0.0f)
-        return glm::vec2(0.0f);
+    const glm::vec2 size = DesignSize();
     return glm::vec2(px / size.x - 0.5f, 0.5f - py / size.y);
 }
 
@@ -44,14 +44,13 @@ bool SizeFromTexture(UIBase& image, const glm::vec2& factor)
 {
     const std::string identifier = image.m_element ? image.m_element->m_textureName : std::string();
     const Texture* texture = image.m_element ? TextureMgr::Instance().GetTexture(identifier) : nullptr;
-    const glm::vec2 configured = ConfiguredSize();
-    if (!texture || texture->m_Width <= 0 || texture->m_Height <= 0 || configured.x <= 0.0f || configured.y <= 0.0f)
+    if (!texture || texture->m_Width <= 0 || texture->m_Height <= 0)
     {
         ReportMissing(image.m_element ? identifier : std::string("(an image that was never set up)"));
         return false;
     }
-    image.m_scale = glm::vec2(static_cast<float>(texture->m_Width), static_cast<float>(texture->m_Height)) /
-                    configured * factor;
+    image.m_scale =
+        glm::vec2(static_cast<float>(texture->m_Width), static_cast<float>(texture->m_Height)) / DesignSize() * factor;
     return true;
 }
 } // namespace ZENDAR

@@ -1,5 +1,6 @@
-// The screens' layout rule without textures: reference pixels become window fractions of the configured window,
-// and an image whose texture is missing keeps the size it was set up with, with a line naming the texture.
+// The screens' layout rule without textures: reference pixels become window fractions of the reference window
+// whatever size the window is configured to, and an image whose texture is missing keeps the size it was set up
+// with, with a line naming the texture.
 #include "engine/GLUTWindow.h"
 #include "engine/ScreenLayout.h"
 #include "engine/UIBase.h"
@@ -40,11 +41,17 @@ TEST_F(ScreenLayoutTest, ReferencePixelsBecomeFractionsAboutTheCentreWithYUp)
     };
     const Case cases[] = {{720, 450, {0, 0}},       {0, 0, {-0.5f, 0.5f}},          {1440, 900, {0.5f, -0.5f}},
                           {1296, 738, {0.4f, -0.32f}}, {340, 519, {-0.263889f, -0.076667f}}};
-    for (const Case& c : cases)
+    // A window configured to another size shows the same layout, stretched.
+    for (const glm::ivec2 configured : {glm::ivec2(1440, 900), glm::ivec2(1024, 640), glm::ivec2(1920, 1080)})
     {
-        const glm::vec2 f = ReferencePixelToFraction(c.px, c.py);
-        EXPECT_NEAR(f.x, c.fraction.x, 1e-5) << c.px << ", " << c.py;
-        EXPECT_NEAR(f.y, c.fraction.y, 1e-5) << c.px << ", " << c.py;
+        GLUTWindow::Instance().m_InitialWidth = configured.x;
+        GLUTWindow::Instance().m_InitialHeight = configured.y;
+        for (const Case& c : cases)
+        {
+            const glm::vec2 f = ReferencePixelToFraction(c.px, c.py);
+            EXPECT_NEAR(f.x, c.fraction.x, 1e-5) << c.px << ", " << c.py << " on " << configured.x;
+            EXPECT_NEAR(f.y, c.fraction.y, 1e-5) << c.px << ", " << c.py << " on " << configured.x;
+        }
     }
     UIBase image;
     image.Init(glm::vec3(0.1f, 0.2f, 0.7f), glm::vec2(1.0f), 1.0f, 1.0f, "TEX_NOT_THERE");

@@ -4,6 +4,7 @@
 
 #include <tinyxml2.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 
@@ -15,6 +16,17 @@ FMOD_RESULT g_FMODResult = FMOD_OK;
 namespace
 {
 const char* const kSoundListFile = "Resources\\XML\\AudioFileList.xml";
+
+// TOVALINE_TRACE_AUDIO: log every play and every change of the mute, so scripted runs of the real game can see
+// what the silent sound layer was asked to do.
+bool TraceAudio()
+{
+    static const bool trace = [] {
+        const char* text = std::getenv("TOVALINE_TRACE_AUDIO");
+        return text && *text && *text != '0';
+    }();
+    return trace;
+}
 
 float ClampUnit(float v)
 {
@@ -133,6 +145,8 @@ void AudioMgr::ApplyVolume(SoundRecord& record)
 
 void AudioMgr::Play(const char* id, int loopCount)
 {
+    if (TraceAudio() && id)
+        std::cout << "AudioMgr: play " << id << std::endl;
     SoundEntry* entry = Find(id);
     if (!entry || !entry->record->sound || !g_FMODSystem)
         return;
@@ -214,6 +228,8 @@ void AudioMgr::SetSoundVolume(const char* id, float volume)
 
 void AudioMgr::MuteAll(bool mute)
 {
+    if (TraceAudio() && (m_BGMMuted != mute || m_SFXMuted != mute))
+        std::cout << (mute ? "AudioMgr: all muted" : "AudioMgr: all unmuted") << std::endl;
     m_BGMMuted = m_SFXMuted = mute;
     for (SoundRecord& record : m_Records)
     {

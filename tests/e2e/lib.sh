@@ -148,3 +148,40 @@ e2e_wait_log_time() {
   e2e_wait_log "$@" >/dev/null
   echo "$EPOCHREALTIME"
 }
+
+# Waits until the log holds the text (a fixed string) at least n times, or fails after the timeout in seconds
+# (default 10).
+e2e_wait_count() {
+  local text=$1 n=$2 timeout=${3:-10} i
+  for i in $(seq 1 $((timeout * 10))); do
+    [ "$(e2e_count_log "$text")" -ge "$n" ] && return 0
+    kill -0 "$GAME_PID" 2>/dev/null || e2e_fail "the game ended before logging '$text' $n times"
+    sleep 0.1
+  done
+  e2e_fail "'$text' is in the log $(e2e_count_log "$text") times after ${timeout}s, not $n"
+}
+
+# A picture of the game's window alone (window-relative pixels).
+e2e_window_shot() {
+  local win
+  win=$(e2e_window)
+  [ -n "$win" ] || e2e_fail "no window titled '$E2E_TITLE' for a picture"
+  import -window "$win" "$1"
+}
+
+# How different two pictures are inside a region (WxH+X+Y): the RMSE from 0 (the same) to 1. Both cut-outs are
+# shrunk to a quarter first, so a pixel's shift or a passing spark counts for little.
+e2e_region_diff() {
+  local a=$1 b=$2 region=$3 cut
+  # ImageMagick's policy refuses /dev/fd paths, so the cut-outs go through files.
+  cut=$(mktemp -d)
+  convert "$a" -crop "$region" +repage -resize 25% "$cut/a.png"
+  convert "$b" -crop "$region" +repage -resize 25% "$cut/b.png"
+  compare -metric RMSE "$cut/a.png" "$cut/b.png" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p'
+  rm -rf "$cut"
+}
+
+# The mean brightness of a picture, from 0 (black) to 1.
+e2e_brightness() {
+  convert "$1" -colorspace Gray -format "%[fx:mean]\n" info:
+}

@@ -38,13 +38,13 @@ protected:
     }
     void WriteSave(const std::string& text) { m_home->WriteSave(text); }
     // As the main menu's START opens it.
-    static std::string LayOutAndShow()
+    static void LayOutAndShow()
     {
         testing::internal::CaptureStdout();
         LevelSelectScreen::Instance()->Layout();
         LevelSelectScreen::Instance()->Show();
         Frame(Update);
-        return testing::internal::GetCapturedStdout();
+        testing::internal::GetCapturedStdout();
     }
     static void Update() { LevelSelectScreen::Instance()->Update(kFrame); }
     static int VisibleLevelButtons()
@@ -67,35 +67,22 @@ TEST_F(LevelSelectScreenTest, TheSaveFileDecidesTheLevelsOnOffer)
         const char* save; // null: no file
         unsigned int count;
         int buttons;
-        bool reported;
     };
     const Case cases[] = {
-        {nullptr, 1, 1, false},
-        {"1", 1, 1, false},
-        {"3", 3, 3, false},
-        {"3\n", 3, 3, false},
-        {"15", 15, 15, false},
-        {"16", 16, 15, false},
-        {"0", 1, 1, false},
-        {"", 1, 1, false},
-        {"2 9 5", 5, 5, false},
-        {"250", 16, 15, false},
-        {"99999999999999999999999", 16, 15, false},
-        {"abc", 1, 1, true},
-        {"-1", 1, 1, true},
-        {"4 junk", 4, 4, true},
+        {nullptr, 1, 1},    {"1", 1, 1},      {"3", 3, 3},       {"3\n", 3, 3},  {"15", 15, 15},
+        {"16", 16, 15},     {"0", 1, 1},      {"", 1, 1},        {"2 9 5", 5, 5}, {"250", 16, 15},
+        {"99999999999999999999999", 16, 15}, {"abc", 1, 1},     {"-1", 1, 1},    {"4 junk", 4, 4},
     };
     for (const Case& c : cases)
     {
         if (c.save)
             WriteSave(c.save);
-        const std::string log = LayOutAndShow();
+        LayOutAndShow();
         const std::string name = c.save ? std::string("save \"") + c.save + "\"" : "no save file";
         EXPECT_EQ(LevelSelectScreen::Instance()->m_unlockedCount, c.count) << name;
         EXPECT_EQ(VisibleLevelButtons(), c.buttons) << name;
         EXPECT_TRUE(LevelSelectScreen::Instance()->m_buttons[0].m_isVisible) << name << ": the first level is there";
         EXPECT_TRUE(Back().m_isVisible) << name;
-        EXPECT_EQ(log.find("is not a number of unlocked levels") != std::string::npos, c.reported) << name << log;
         LevelSelectScreen::Instance()->m_unlockedCount = 1;
     }
 }

@@ -2,8 +2,8 @@
 # Makes the game's sounds (Resources/Audio) and the audio test fixtures (tests/fixtures/audio) with sox.
 # The output is committed; run this again only to change a sound. Usage: tools/gen_audio.sh
 #
-# Effects are short mono WAVs at 22050 Hz; music and the intro are mono OGG Vorbis at low quality, a few seconds each,
-# written to loop cleanly (they start and end on silence). Resources/XML/AudioFileList.xml names them.
+# Effects are short mono WAVs at 22050 Hz; the intro's rain is a mono OGG Vorbis. The music comes from
+# tools/gen_music.py. Resources/XML/AudioFileList.xml names them all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 command -v sox >/dev/null || { echo "sox is needed (apt-get install sox)" >&2; exit 1; }
@@ -11,32 +11,10 @@ command -v sox >/dev/null || { echo "sox is needed (apt-get install sox)" >&2; e
 out=Resources/Audio
 fix=tests/fixtures/audio
 mkdir -p "$out" "$fix"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
 
 fx() { # name, then sox synth arguments and effects
   local name=$1; shift
   sox -q -R -n -r 22050 -c 1 -b 16 "$out/$name.wav" "$@"
-}
-
-# A melody: one note per argument (sox note names), each $len seconds, plucked, then joined.
-melody() { # output, note length, notes...
-  local dest=$1 len=$2; shift 2
-  local parts=() i=0
-  for note in "$@"; do
-    sox -q -R -n -r 22050 -c 1 -b 16 "$tmp/n$i.wav" synth "$len" pluck "$note" fade q 0.01 "$len" 0.08 gain -4
-    parts+=("$tmp/n$i.wav"); i=$((i + 1))
-  done
-  sox -q -R "${parts[@]}" "$dest"
-}
-
-# A slow chord pad under a melody, as one looping piece of music.
-music() { # name, seconds, chord root frequency, note length, notes...
-  local name=$1 secs=$2 root=$3 len=$4; shift 4
-  melody "$tmp/$name-melody.wav" "$len" "$@"
-  sox -q -R -n -r 22050 -c 1 -b 16 "$tmp/$name-pad.wav" synth "$secs" sine "$root" sine "$(awk "BEGIN{print $root*1.26}")" \
-    sine "$(awk "BEGIN{print $root*1.5}")" remix - tremolo 0.25 40 fade q 0.5 "$secs" 0.5 gain -14
-  sox -q -R -m "$tmp/$name-pad.wav" "$tmp/$name-melody.wav" -C 0 "$out/$name.ogg" trim 0 "$secs" fade q 0 "$secs" 0.3
 }
 
 # --- effects ---
@@ -62,10 +40,7 @@ fx sfx_error synth 0.25 square 140 gain -14 lowpass 1800 fade q 0.005 0.25 0.1
 fx sfx_mouseclick synth 0.03 square 1400 fade q 0.002 0.03 0.02 gain -16
 fx sfx_mouseover synth 0.04 sine 2000 fade q 0.004 0.04 0.03 gain -18
 
-# --- music and the intro ---
-music bgm_menu1 8 110 0.5 A3 C4 E4 A4 G4 E4 C4 D4 E4 C4 A3 E3 A3 C4 E4 A3
-music bgm_level 8 98 0.5 G3 B3 D4 G4 F#4 D4 B3 A3 G3 B3 D4 B3 A3 F#3 G3 D3
-music bgm_credits 10 131 0.625 C4 E4 G4 C5 B4 G4 E4 F4 G4 E4 D4 C4 G3 C4 E4 C4
+# --- the intro ---
 # Rain for the intro; the intro screen waits for it to end (about six seconds).
 sox -q -R -n -r 22050 -c 1 -C 0 "$out/sfx_introshort.ogg" synth 6 pinknoise gain -6 lowpass 2500 tremolo 0.3 20 \
   fade q 1 6 1.5 gain -12

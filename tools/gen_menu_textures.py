@@ -238,10 +238,10 @@ NUMBER_WORDS = ["ONE", "TWO", "THREE", "FOUR", "FIVE"]
 
 def level_titles():
     """The titles of the fifteen levels, as the game names them."""
-    source = open(os.path.join("flow", "LevelNames.cpp"), encoding="utf-8").read()
+    source = open(os.path.join("world", "LevelNames.cpp"), encoding="utf-8").read()
     titles = re.findall(r'"(\d-\d [^"]*)"', source)
     if len(titles) != 15:
-        sys.exit("expected 15 level titles in flow/LevelNames.cpp, found %d" % len(titles))
+        sys.exit("expected 15 level titles in world/LevelNames.cpp, found %d" % len(titles))
     return titles
 
 

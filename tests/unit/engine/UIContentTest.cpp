@@ -6,9 +6,9 @@
 #include "engine/ParticleEffect.h"
 #include "engine/TextureMgr.h"
 #include "engine/Utilities.h"
-#include "flow/LevelNames.h"
 #include "platform/AudioDecoder.h"
 #include "platform/Paths.h"
+#include "world/LevelNames.h"
 
 #include <SOIL/SOIL.h>
 

@@ -1,5 +1,7 @@
 #include "engine/Camera.h"
 
+#include "engine/FrameLoop.h"
+#include "engine/InputState.h"
 #include "platform/Paths.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -259,6 +261,12 @@ void Camera::BobBackward(float walkTime)
         }
         m_BobImpulse = 0.05f;
     }
+}
+
+void Camera::UpdateIdleSway()
+{
+    const bool activity = (s_IsPlayerActive && s_IsPlayerActive()) || InputState::Instance().m_LeftButton;
+    UpdateIdleSway(static_cast<float>(g_DeltaTime), activity);
 }
 
 void Camera::UpdateIdleSway(float dt, bool activity)

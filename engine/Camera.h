@@ -68,9 +68,13 @@ public:
     glm::mat4 m_View{1.0f};
     glm::mat4 m_Ortho{1.0f};
 
-    // Plays one footstep; the game's player by default, replaceable where no player exists.
+    // What the camera's sway asks of the game it looks at, which the engine cannot name: the player's footstep,
+    // and whether the player walks or jumps. The composition root sets both; without them the bob is silent and
+    // only the left button counts as activity.
     using FootstepFn = void (*)();
-    static FootstepFn s_Footstep;
+    static inline FootstepFn s_Footstep = nullptr;
+    using ActivityFn = bool (*)();
+    static inline ActivityFn s_IsPlayerActive = nullptr;
 
     static Camera& Instance();
 
@@ -84,7 +88,8 @@ public:
     void OrbitScaled(int dx, int dy, float s);
     void OrbitSmooth(int dx, int dy, float s);
     void UpdateSmoothOrbit(float dt);
-    // One frame of sway, bob and idle nod with the frame time of the game.
+    // One frame of sway, bob and idle nod with the frame time of the game: the player's walking and jumping and the
+    // left button keep the camera awake.
     void UpdateIdleSway();
     // The same with a given frame time; activity is whatever keeps the camera awake besides its own angles.
     void UpdateIdleSway(float dt, bool activity);

@@ -2,9 +2,9 @@
 
 #include "engine/Camera.h"
 #include "engine/GLUTWindow.h"
-#include "engine/GameControls.h"
 #include "engine/InputState.h"
 #include "flow/Crosshair.h"
+#include "world/GameControls.h"
 
 namespace ZENDAR
 {

@@ -3,9 +3,9 @@
 #include "editor/EditorBar.h"
 #include "editor/Gizmo.h"
 #include "editor/LevelEditor.h"
+#include "engine/Camera.h"
 #include "engine/EngineHooks.h"
 #include "engine/FrameTimer.h"
-#include "engine/GameControls.h"
 #include "flow/ClipPlayer.h"
 #include "flow/ConfirmationScreen.h"
 #include "flow/ControlsMenu.h"
@@ -16,8 +16,10 @@
 #include "flow/OptionsMenu.h"
 #include "flow/PauseMenu.h"
 #include "flow/ScriptFiles.h"
+#include "world/GameControls.h"
 #include "world/GameObjMgr.h"
 #include "world/PhysicsMgr.h"
+#include "world/Player.h"
 #include "world/WorldHooks.h"
 
 namespace ZENDAR
@@ -69,6 +71,8 @@ void ConnectLayers()
     };
     engine.unlockAllLevels = UnlockAllLevels;
     engine.resetPlayerInput = [] { GameControls::GetInstance()->GetPlayerMovementInput()->Reset(); };
+    Camera::s_Footstep = [] { Player::Instance().PlayFootstep(); };
+    Camera::s_IsPlayerActive = GameControls::IsPlayerActive;
 
     WorldHooks& world = g_WorldHooks;
     world.isCameraClipPlaying = [] { return ClipPlayer::Instance().IsPlaying(); };

@@ -5,7 +5,7 @@
 #include "engine/AudioMgr.h"
 #include "engine/Camera.h"
 #include "engine/FrameTimer.h"
-#include "engine/GameControls.h"
+#include "world/GameControls.h"
 #include "world/PHYComponent.h"
 #include "world/PhysicsMgr.h"
 

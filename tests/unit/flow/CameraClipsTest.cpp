@@ -3,12 +3,12 @@
 #include "engine/Camera.h"
 #include "engine/FrameLoop.h"
 #include "engine/GLUTWindow.h"
-#include "engine/GameControls.h"
 #include "engine/InputState.h"
 #include "flow/CameraScripts.h"
 #include "flow/ClipPlayer.h"
 #include "flow/Crosshair.h"
 #include "world/Baka.h"
+#include "world/GameControls.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 
 #include "engine/Camera.h"
 #include "engine/FrameLoop.h"
-#include "engine/GameControls.h"
 #include "flow/ClipPlayer.h"
 #include "flow/ScriptFiles.h"
 #include "world/Baka.h"
+#include "world/GameControls.h"
 #include "world/PHYComponent.h"
 #include "world/Player.h"
 

@@ -3,12 +3,12 @@
 #include "support/FuzzMutator.h"
 
 #include "engine/Camera.h"
-#include "engine/GameControls.h"
 #include "flow/ClipPlayer.h"
 #include "flow/DialogDatabase.h"
 #include "flow/DialogPlayer.h"
 #include "flow/ScriptFiles.h"
 #include "world/Baka.h"
+#include "world/GameControls.h"
 #include "world/PHYComponent.h"
 #include "world/ScriptRunner.h"
 

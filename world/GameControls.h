@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/InputResponseSet.h"
-#include "engine/PlayerMovementInput.h"
+#include "world/PlayerMovementInput.h"
 
 #include <glm/glm.hpp>
 
@@ -40,6 +40,9 @@ public:
     void LookAtPoint(const glm::vec3& point);
     // Turns the target angles by the pointer's distance from the window centre and puts the pointer back there.
     void MouseLook(float sensitivity, int x, int y);
+
+    // The player walks (a walking key is down) or jumps: what keeps the camera's idle nod away.
+    static bool IsPlayerActive();
 
     // Puts the pointer back at the window centre (GLUT's warp; replaceable where no window exists).
     using WarpFn = void (*)(int x, int y);

@@ -1,4 +1,4 @@
-#include "engine/PlayerMovementInput.h"
+#include "world/PlayerMovementInput.h"
 
 #include "engine/Camera.h"
 #include "engine/FrameLoop.h"
@@ -95,7 +95,7 @@ void PlayerMovementInput::Update()
     }
 
     if (Edges(' ').pressed && !player.m_IsJumping)
-        player.Jump(175.0f);
+        player.Jump(Player::kJumpStrength);
 }
 
 void PlayerMovementInput::Reset()

@@ -4,9 +4,9 @@
 #include "engine/Camera.h"
 #include "engine/FrameLoop.h"
 #include "engine/GLUTWindow.h"
-#include "engine/GameControls.h"
 #include "engine/GameStateMgr.h"
 #include "engine/InputState.h"
+#include "world/GameControls.h"
 #include "world/PHYComponent.h"
 #include "world/Player.h"
 

@@ -1,4 +1,4 @@
-#include "engine/GameControls.h"
+#include "world/GameControls.h"
 
 #include "engine/Application.h"
 #include "engine/Camera.h"
@@ -6,10 +6,10 @@
 #include "engine/GLUTWindow.h"
 #include "engine/GameStateMgr.h"
 #include "engine/InputState.h"
-#include "flow/ClipPlayer.h"
 #include "platform/GLApi.h"
 #include "world/PHYComponent.h"
 #include "world/Player.h"
+#include "world/WorldHooks.h"
 
 #include <cmath>
 
@@ -43,6 +43,12 @@ PlayerMovementInput* GameControls::GetPlayerMovementInput()
     return m_PlayerMovementInput.get();
 }
 
+bool GameControls::IsPlayerActive()
+{
+    const PlayerMovementInput& keys = *GetInstance()->GetPlayerMovementInput();
+    return keys.m_KeyW || keys.m_KeyS || keys.m_KeyA || keys.m_KeyD || Player::Instance().m_IsJumping;
+}
+
 bool GameControls::AwayFromCentre(int x, int y, int& cx, int& cy)
 {
     const GLUTWindow& window = GLUTWindow::Instance();
@@ -55,7 +61,7 @@ void GameControls::OnPassiveMouseMove(int x, int y)
 {
     if (Application::Instance().m_IsPaused)
         return;
-    if (!ClipPlayer::Instance().IsPlaying() && InLevel())
+    if (!g_WorldHooks.IsCameraClipPlaying() && InLevel())
     {
         GetPlayerMovementInput();
         MouseLook(m_MouseSensitivity, x, y);
@@ -79,8 +85,8 @@ void GameControls::MouseLook(float sensitivity, int x, int y)
 void GameControls::OnMouseDrag(int x, int y)
 {
     int cx = 0, cy = 0;
-    if (Application::Instance().m_IsPaused || ClipPlayer::Instance().IsPlaying() || !InLevel() || InputState::Instance().IsKeyHeld('p') ||
-        !AwayFromCentre(x, y, cx, cy))
+    if (Application::Instance().m_IsPaused || g_WorldHooks.IsCameraClipPlaying() || !InLevel() ||
+        InputState::Instance().IsKeyHeld('p') || !AwayFromCentre(x, y, cx, cy))
         return;
     s_WarpPointer(cx, cy);
     Camera& camera = Camera::Instance();
@@ -92,10 +98,9 @@ void GameControls::OnMouseDrag(int x, int y)
 
 void GameControls::HandleKeys()
 {
-    ClipPlayer& clips = ClipPlayer::Instance();
-    if (InputState::Instance().IsKeyPressed(' ') && clips.IsPlaying())
-        clips.Stop();
-    if (Application::Instance().m_IsPaused || clips.IsPlaying())
+    if (InputState::Instance().IsKeyPressed(' ') && g_WorldHooks.IsCameraClipPlaying() && g_WorldHooks.stopCameraClip)
+        g_WorldHooks.stopCameraClip();
+    if (Application::Instance().m_IsPaused || g_WorldHooks.IsCameraClipPlaying())
         return;
     Player& player = Player::Instance();
     if (!player.m_IsJumping)
@@ -105,7 +110,7 @@ void GameControls::HandleKeys()
 
 void GameControls::UpdateFollowCamera()
 {
-    if (Application::Instance().m_IsPaused || ClipPlayer::Instance().IsPlaying())
+    if (Application::Instance().m_IsPaused || g_WorldHooks.IsCameraClipPlaying())
         return;
     Player& player = Player::Instance();
     if (!player.m_PHYComponent)

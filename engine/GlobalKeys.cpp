@@ -42,13 +42,14 @@ void HandleGlobalKeys()
         AudioMgr* audio = AudioMgr::GetInstance();
         if (!app.m_IsPaused)
             audio->m_SavedBGMVolume = audio->m_BGMVolume;
-        // With the journal open, Esc closes the journal, which otherwise only "next level" or its trigger would.
-        if (app.m_IsJournalOpen)
-            app.CloseJournal();
-        else if (app.m_IsPaused)
-            app.Resume();
-        else
-            app.Pause();
+        // With the journal open, Esc belongs to the journal.
+        if (!app.m_IsJournalOpen)
+        {
+            if (app.m_IsPaused)
+                app.Resume();
+            else
+                app.Pause();
+        }
     }
 
     if ((!app.m_IsPaused || app.m_EditorMode) && g_CurrentInputResponseSet)

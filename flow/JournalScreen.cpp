@@ -7,6 +7,7 @@
 #include "engine/TextureMgr.h"
 #include "engine/UIElement.h"
 #include "flow/MenuButtons.h"
+#include "flow/MenuWidgets.h"
 #include "flow/OutcomeActions.h"
 #include "platform/Paths.h"
 #include "world/GameObjMgr.h"
@@ -107,6 +108,13 @@ void JournalScreen::Open()
 
 void JournalScreen::Update(double* dt)
 {
+    // Esc closes the journal as it closes any panel; taken, it does not also pause the game later in the frame.
+    if (IsEscapeReleased())
+    {
+        TakeEscape();
+        Application::Instance().CloseJournal();
+        return;
+    }
     const float step = dt ? static_cast<float>(*dt) : 0.0f;
     m_backdrop.Update(step);
     m_page.Update(step);

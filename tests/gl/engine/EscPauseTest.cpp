@@ -67,13 +67,14 @@ TEST_F(EscPauseTest, EscTogglesPauseOncePerFrame)
     }
 }
 
-TEST_F(EscPauseTest, WithTheJournalOpenEscClosesItWithoutPausing)
+TEST_F(EscPauseTest, WithTheJournalOpenEscIsLeftToTheJournal)
 {
     Application& app = Application::Instance();
     app.m_IsPaused = app.m_IsJournalOpen = true;
     TapEsc([] {});
-    EXPECT_FALSE(app.m_IsPaused);
-    EXPECT_FALSE(app.m_IsJournalOpen);
+    EXPECT_TRUE(app.m_IsPaused);
+    EXPECT_TRUE(app.m_IsJournalOpen);
+    EXPECT_EQ(m_Mode.handleKeys, 0) << "the game is paused";
 }
 
 TEST_F(EscPauseTest, EscOutsideALevelDoesNotPause)

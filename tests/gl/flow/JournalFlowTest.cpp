@@ -67,9 +67,16 @@ protected:
         InputTest::TearDown();
     }
 
+    // One level frame: its events, the journal while it is open (the level's update), the frame loop's global
+    // keys, the frame's end.
     static void Frame(const std::function<void()>& events)
     {
         events();
+        if (Application::Instance().m_IsJournalOpen)
+        {
+            double dt = 1.0 / 60.0;
+            JournalScreen::Instance()->Update(&dt);
+        }
         HandleGlobalKeys();
         EndFrame();
     }

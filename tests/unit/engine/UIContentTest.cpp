@@ -8,6 +8,7 @@
 #include "engine/Utilities.h"
 #include "platform/AudioDecoder.h"
 #include "platform/Paths.h"
+#include "support/MenuTextures.h"
 #include "world/LevelNames.h"
 
 #include <SOIL/SOIL.h>
@@ -20,6 +21,7 @@
 #include <iterator>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -119,6 +121,12 @@ std::vector<NamedTextures> ScreenTextures()
     for (const auto& [chapter, levels] : std::vector<std::pair<int, int>>{{0, 5}, {1, 3}, {2, 4}, {3, 3}})
         for (int level = 0; level < levels; ++level)
             screens[1].ids.push_back(std::string("TEX_L_") + numbers[chapter] + "_" + numbers[level]);
+    // And what the menu screens name in their code, read from the screens once they are laid out, so that a name
+    // the code uses and this table forgot is caught too.
+    testing::internal::CaptureStdout();
+    const std::set<std::string> laidOut = menutest::MenuTextureNames();
+    testing::internal::GetCapturedStdout();
+    screens.push_back({"menus as laid out", {laidOut.begin(), laidOut.end()}});
     return screens;
 }
 } // namespace

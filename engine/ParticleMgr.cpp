@@ -216,6 +216,11 @@ void ParticleMgr::destroyParticleSystem(ParticleSystem* system)
     delete system;
 }
 
+bool ParticleMgr::Contains(const ParticleSystem* system) const
+{
+    return system != nullptr && std::find(m_systems.begin(), m_systems.end(), system) != m_systems.end();
+}
+
 void ParticleMgr::destroyAllParticleSystem()
 {
     std::cout << "destroyAllParticleSystem()" << std::endl;

@@ -60,6 +60,8 @@ public:
     ParticleSystem* createParticleSystem(const std::string& effectName);
     // Nothing for null or a system the manager does not hold.
     void destroyParticleSystem(ParticleSystem* system);
+    // Whether the system is one the manager holds (not yet destroyed); false for null.
+    bool Contains(const ParticleSystem* system) const;
     void destroyAllParticleSystem();
 
     // The update pass of every system. Skipped whole while the update program is missing or broken, so systems

@@ -317,8 +317,19 @@ void Baka::DropParticles()
 void Baka::SetShown(bool shown)
 {
     m_IsAlive = shown;
-    if (m_Particle != nullptr)
-        m_Particle->m_isActive = shown;
+    // Whoever frees every particle system (a level's free, a state's) frees this one too, perhaps before the
+    // guide hears of it: only a system the manager still holds is touched.
+    if (!ParticleMgr::GetInstance()->Contains(m_Particle))
+    {
+        m_Particle = nullptr;
+        return;
+    }
+    m_Particle->m_isActive = shown;
+    if (shown)
+    {
+        m_Particle->m_effect.emissionCount = 0;
+        m_Particle->m_emitTimer = m_Particle->m_effect.emissionRate;
+    }
 }
 
 void Baka::Update(double* dt)

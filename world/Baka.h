@@ -59,7 +59,7 @@ public:
     // The level start: no actions, no scripts, idle with a fresh table, the bob's base at the player's height.
     // Phase, speeds and flags stay.
     void Reset();
-    // The ShowBaka and HideBaka outcomes: alive and its particles on, or neither.
+    // The ShowBaka and HideBaka outcomes: alive and its particles on (emitting afresh), or neither.
     void SetShown(bool shown);
 
     ParticleSystem* m_Particle = nullptr; // owned by the particle manager

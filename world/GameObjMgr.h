@@ -85,6 +85,9 @@ public:
     void ShowOverlay(const std::string& name, const std::string& textureId, float duration, unsigned x, unsigned y);
     // Starts the fade-out of the named overlay; it goes at the end of the update in which the fade ends.
     void HideOverlay(const std::string& name);
+    // A black screen over the whole window under `name`, fading over `duration` seconds: to black (it stays
+    // until faded out again) or from black (it goes once clear). A name already shown is faded in its place.
+    void FadeOverlay(const std::string& name, bool toBlack, float duration);
 
     void setIsLevelLoaded(bool loaded) { m_IsLevelLoaded = loaded; }
 

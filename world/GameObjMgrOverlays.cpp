@@ -1,5 +1,5 @@
 // The named images that trigger outcomes show over the level: each fades in where it is put, stays, and fades out
-// when hidden, then goes.
+// when hidden, then goes. Screen transitions are black images of the window's size in the same list.
 #include "world/GameObjMgr.h"
 
 #include "engine/GLUTWindow.h"
@@ -74,6 +74,24 @@ void GameObjMgr::HideOverlay(const std::string& name)
     overlay->m_timer = 0.0f;
     if (overlay->m_element != nullptr)
         overlay->m_element->m_alpha = 1.0f;
+}
+
+void GameObjMgr::FadeOverlay(const std::string& name, bool toBlack, float duration)
+{
+    TransitionScreen*& screen = m_Overlays[name];
+    if (screen == nullptr)
+    {
+        screen = new TransitionScreen;
+        screen->Init(glm::vec3(0.0f), glm::vec2(1.0f), 1.0f, toBlack ? 0.0f : 1.0f, "TEX_BLACK");
+        screen->m_holdTimer = screen->m_holdDuration = 0.0f;
+    }
+    // The mode records the last fade that ended; cleared, so that only this fade's end can remove the screen.
+    screen->m_mode = 0;
+    screen->m_duration = duration;
+    screen->m_timer = 0.0f;
+    screen->m_fadeType = toBlack ? TransitionScreen::FadeIn : TransitionScreen::FadeOut;
+    if (screen->m_element != nullptr)
+        screen->m_element->m_alpha = toBlack ? 0.0f : 1.0f;
 }
 
 void GameObjMgr::UpdateOverlays(float dt)

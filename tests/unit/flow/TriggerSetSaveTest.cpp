@@ -1,0 +1,170 @@
+// The trigger-set save: new files get their root, saving again replaces what the last save wrote, what else a file
+// holds stays (its byte-order mark too), a file that is not XML is never overwritten, and no name from an editor
+// field leads out of the folder.
+#include "unit/TempDir.h"
+
+#include "flow/TriggerSetSave.h"
+#include "game/RegisterAllMetaClasses.h"
+#include "reflection/MetaClass.h"
+#include "reflection/MetaRegistry.h"
+#include "reflection/TypeID.h"
+#include "world/Trigger.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+using namespace ZENDAR;
+
+namespace
+{
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class TriggerSetSave : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { RegisterAllMetaClasses(); }
+
+    Trigger* Make(const std::string& name, const std::string& conditions, const std::string& outcomes)
+    {
+        m_Owned.push_back(std::make_unique<Trigger>());
+        Trigger* trigger = m_Owned.back().get();
+        trigger->m_TriggerName = name;
+        trigger->m_ConditionFileName = conditions;
+        trigger->m_OutcomeFileName = outcomes;
+        return trigger;
+    }
+
+    bool Save(const std::vector<Trigger*>& triggers, std::string* out = nullptr)
+    {
+        testing::internal::CaptureStdout();
+        const bool saved = SaveTriggerSet(3, triggers, m_Dir.Path() + "/");
+        const std::string printed = testing::internal::GetCapturedStdout();
+        if (out != nullptr)
+            *out = printed;
+        return saved;
+    }
+
+    std::string Path(const std::string& name) const { return m_Dir.Path() + "/" + name; }
+
+    // The trigger names of the set file's blocks, in order.
+    std::vector<std::string> SavedNames() const
+    {
+        TiXmlDocument document;
+        EXPECT_TRUE(document.LoadFile(Path("TriggerSet3.xml").c_str()));
+        std::vector<std::string> names;
+        const TiXmlElement* root = document.RootElement();
+        for (const TiXmlElement* block = root ? root->FirstChildElement("Class") : nullptr; block != nullptr;
+             block = block->NextSiblingElement("Class"))
+        {
+            Trigger read;
+            MetaRegistry::Instance().FindByTypeID(TypeID<Trigger>)->Deserialize(block, &read);
+            names.push_back(read.m_TriggerName);
+        }
+        return names;
+    }
+
+    TempDir m_Dir;
+    std::vector<std::unique_ptr<Trigger>> m_Owned;
+};
+
+TEST_F(TriggerSetSave, NewFilesGetTheirRootAndSavingAgainWritesEachTriggerOnce)
+{
+    const std::vector<Trigger*> triggers = {Make("Door", "DoorIf", "DoorThen"), Make("Exit", "DoorIf", "ExitThen")};
+    std::string out;
+    ASSERT_TRUE(Save(triggers, &out));
+    EXPECT_NE(out.find("2 triggers saved"), std::string::npos) << out;
+    EXPECT_EQ(SavedNames(), (std::vector<std::string>{"Door", "Exit"}));
+    for (const char* part : {"DoorIf.xml", "DoorThen.xml", "ExitThen.xml"})
+    {
+        TiXmlDocument document;
+        ASSERT_TRUE(document.LoadFile(Path(part).c_str())) << part;
+        ASSERT_NE(document.RootElement(), nullptr) << part;
+    }
+
+    // The set changed in the editor: the next save holds what the level holds now, once each.
+    triggers[1]->m_TriggerName = "Gate";
+    ASSERT_TRUE(Save(triggers));
+    ASSERT_TRUE(Save(triggers));
+    EXPECT_EQ(SavedNames(), (std::vector<std::string>{"Door", "Gate"}));
+}
+
+TEST_F(TriggerSetSave, WhatElseAFileHoldsStaysAndSoDoesItsByteOrderMark)
+{
+    m_Dir.Write("TriggerSet3.xml", "\xEF\xBB\xBF<?xml version=\"1.0\" ?>\r\n<Set>\r\n<!-- kept -->\r\n"
+                                   "<Note text=\"mine\" />\r\n</Set>\r\n");
+    m_Dir.Write("If.xml", "<Conditions><Note /></Conditions>");
+    ASSERT_TRUE(Save({Make("Door", "If", "Then")}));
+    ASSERT_TRUE(Save({Make("Door", "If", "Then")}));
+
+    const std::string set = ReadFile(Path("TriggerSet3.xml"));
+    EXPECT_EQ(set.compare(0, 3, "\xEF\xBB\xBF"), 0);
+    EXPECT_NE(set.find("<!-- kept -->"), std::string::npos);
+    EXPECT_NE(set.find("<Note text=\"mine\" />"), std::string::npos);
+    EXPECT_EQ(set.find('\r'), std::string::npos);
+    EXPECT_EQ(SavedNames(), std::vector<std::string>{"Door"});
+
+    const std::string conditions = ReadFile(Path("If.xml"));
+    EXPECT_NE(conditions.find("<Note />"), std::string::npos);
+    EXPECT_NE(conditions.compare(0, 3, "\xEF\xBB\xBF"), 0);
+}
+
+TEST_F(TriggerSetSave, AFileThatIsNotXmlIsReportedAndLeftAsItIs)
+{
+    const std::string broken = "<Set><Class TYPE=\"Trigger\"> unfinished";
+    m_Dir.Write("TriggerSet3.xml", broken);
+    m_Dir.Write("Bad.xml", "not xml at all <");
+    std::string out;
+    EXPECT_FALSE(Save({Make("Door", "Bad", "Then")}, &out));
+    EXPECT_NE(out.find("TriggerSet3.xml\" is not readable XML"), std::string::npos) << out;
+    EXPECT_NE(out.find("Bad.xml\" is not readable XML"), std::string::npos) << out;
+    EXPECT_EQ(ReadFile(Path("TriggerSet3.xml")), broken);
+    EXPECT_EQ(ReadFile(Path("Bad.xml")), "not xml at all <");
+    // The files that could be written were.
+    EXPECT_TRUE(std::filesystem::exists(Path("Then.xml")));
+}
+
+TEST_F(TriggerSetSave, NamesFromTheEditorStayInTheFolder)
+{
+    const std::vector<std::pair<std::string, bool>> names = {
+        {"Door", true},         {"sub/Door", true},    {"sub\\Door", true},   {"", true},
+        {"../Door", false},     {"..\\Door", false},   {"a/../../Door", false}, {"/etc/Door", false},
+        {"\\Door", false},      {"..", false},         {"Do\nor", false},     {"..Door", true},
+    };
+    for (const auto& n : names)
+        EXPECT_EQ(IsNameInsideFolder(n.first), n.second) << '"' << n.first << '"';
+
+    std::filesystem::create_directories(Path("inner"));
+    testing::internal::CaptureStdout();
+    const bool saved = SaveTriggerSet(3, {Make("Door", "../outside", "Then")}, Path("inner/"));
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("leads out of"), std::string::npos);
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(std::filesystem::exists(Path("outside.xml")));
+    EXPECT_TRUE(std::filesystem::exists(Path("inner/Then.xml")));
+    EXPECT_TRUE(std::filesystem::exists(Path("inner/TriggerSet3.xml")));
+
+    // An empty name is the file ".xml" of the folder itself.
+    ASSERT_TRUE(Save({Make("Door", "", "Then")}));
+    EXPECT_TRUE(std::filesystem::exists(Path(".xml")));
+}
+
+TEST_F(TriggerSetSave, AFailedWriteIsReported)
+{
+    std::string out;
+    testing::internal::CaptureStdout();
+    const bool saved = SaveTriggerSet(3, {Make("Door", "If", "Then")}, Path("missing/"));
+    out = testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(saved);
+    EXPECT_NE(out.find("TriggerSet3.xml\" not saved"), std::string::npos) << out;
+    EXPECT_EQ(out.find("saved to"), std::string::npos) << out;
+}
+
+} // namespace

@@ -39,11 +39,8 @@ void GoToLevel(const std::string& levelName)
 
 void MoveProp(const std::string& propName, float wait, float speed, float x, float y, float z)
 {
-    const GameObjMgr::ObjectMap<Prop>& props = GameObjMgr::Instance().m_PropMap;
-    const auto it = props.find(propName);
-    if (it == props.end() || it->second == nullptr)
-        return;
-    it->second->RequestMove(wait, speed, glm::vec3(x, y, z));
+    if (Prop* prop = GameObjMgr::Find(GameObjMgr::Instance().m_PropMap, propName))
+        prop->RequestMove(wait, speed, glm::vec3(x, y, z));
 }
 
 void SaveCheckpoint(float x, float y, float z)

@@ -12,8 +12,8 @@
 namespace ZENDAR
 {
 
-template <typename Derived>
-class ReflectedCondition : public ICondition
+template <typename Derived, typename Interface>
+class ReflectedPart : public Interface
 {
 public:
     int GetTypeID() const override { return TypeID<Derived>; }
@@ -30,21 +30,9 @@ public:
 };
 
 template <typename Derived>
-class ReflectedOutcome : public IOutcome
-{
-public:
-    int GetTypeID() const override { return TypeID<Derived>; }
-    void LoadFromXML(const TiXmlElement* element) override
-    {
-        if (const MetaClass* record = MetaRegistry::Instance().FindByTypeHash(HashTypeName<Derived>()))
-            record->Deserialize(element, static_cast<Derived*>(this));
-    }
-    void SaveToXML(TiXmlNode* parent) const override
-    {
-        if (const MetaClass* record = MetaRegistry::Instance().FindByTypeID(TypeID<Derived>))
-            record->Serialize(parent, const_cast<Derived*>(static_cast<const Derived*>(this)));
-    }
-};
+using ReflectedCondition = ReflectedPart<Derived, ICondition>;
+template <typename Derived>
+using ReflectedOutcome = ReflectedPart<Derived, IOutcome>;
 
 // The classes whose XML operations are empty whatever is registered: they carry nothing worth writing.
 template <typename Derived>

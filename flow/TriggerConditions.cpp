@@ -17,14 +17,6 @@ namespace ZENDAR
 
 namespace
 {
-// The map entry of that name, or null: a condition never adds an entry by looking.
-template <typename T>
-T* Find(const GameObjMgr::ObjectMap<T>& map, const std::string& name)
-{
-    const auto it = map.find(name);
-    return it != map.end() ? it->second : nullptr;
-}
-
 const BVSet& Volumes(const GameObjInst& object)
 {
     return *object.m_PHYComponent->m_BVSet;
@@ -48,14 +40,14 @@ bool SweepMeetsTrigger(const GameObjInst& mover, const Trigger& trigger)
 bool InteractableCollidesWithTriggerCondition::Invoke()
 {
     const GameObjMgr& level = GameObjMgr::Instance();
-    const Trigger* trigger = Find(level.m_TriggerMap, m_Name);
-    const Interactable* interactable = Find(level.m_InteractableMap, m_InteractableName);
+    const Trigger* trigger = GameObjMgr::Find(level.m_TriggerMap, m_Name);
+    const Interactable* interactable = GameObjMgr::Find(level.m_InteractableMap, m_InteractableName);
     return trigger != nullptr && interactable != nullptr && BoxesOverlap(*interactable, *trigger);
 }
 
 bool PlayerCollidesWithTriggerCondition::Invoke()
 {
-    const Trigger* trigger = Find(GameObjMgr::Instance().m_TriggerMap, m_Name);
+    const Trigger* trigger = GameObjMgr::Find(GameObjMgr::Instance().m_TriggerMap, m_Name);
     if (trigger == nullptr)
         return false;
     const Player& player = Player::Instance();
@@ -67,16 +59,16 @@ bool PlayerCollidesWithTriggerCondition::Invoke()
 bool InteractableUncollidesWithTriggerCondition::Invoke()
 {
     const GameObjMgr& level = GameObjMgr::Instance();
-    const Trigger* trigger = Find(level.m_TriggerMap, m_TriggerName);
-    const Interactable* interactable = Find(level.m_InteractableMap, m_InteractableName);
+    const Trigger* trigger = GameObjMgr::Find(level.m_TriggerMap, m_TriggerName);
+    const Interactable* interactable = GameObjMgr::Find(level.m_InteractableMap, m_InteractableName);
     return trigger != nullptr && interactable != nullptr && !BoxesOverlap(*interactable, *trigger);
 }
 
 bool PropCollidesWithTriggerCondition::Invoke()
 {
     const GameObjMgr& level = GameObjMgr::Instance();
-    const Trigger* trigger = Find(level.m_TriggerMap, m_TriggerName);
-    const Prop* prop = Find(level.m_PropMap, m_PropName);
+    const Trigger* trigger = GameObjMgr::Find(level.m_TriggerMap, m_TriggerName);
+    const Prop* prop = GameObjMgr::Find(level.m_PropMap, m_PropName);
     return trigger != nullptr && prop != nullptr && SweepMeetsTrigger(*prop, *trigger);
 }
 

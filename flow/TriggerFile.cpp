@@ -67,13 +67,6 @@ NumberText ReadInt(const std::string& token, int& value, bool& inRange)
     return end == begin + token.size() ? NumberText::Whole : NumberText::Prefix;
 }
 
-template <typename T>
-T* Find(const GameObjMgr::ObjectMap<T>& map, const std::string& name)
-{
-    const auto it = map.find(name);
-    return it != map.end() ? it->second : nullptr;
-}
-
 // One line of the file on its way into a trigger: its tokens, and the messages about it.
 class Row
 {
@@ -165,17 +158,17 @@ const char* const kFalseCondition = "the condition is false without it";
 
 bool IsKnownProp(const std::string& name)
 {
-    return Find(GameObjMgr::Instance().m_PropMap, name) != nullptr;
+    return GameObjMgr::Find(GameObjMgr::Instance().m_PropMap, name) != nullptr;
 }
 
 bool IsKnownInteractable(const std::string& name)
 {
-    return Find(GameObjMgr::Instance().m_InteractableMap, name) != nullptr;
+    return GameObjMgr::Find(GameObjMgr::Instance().m_InteractableMap, name) != nullptr;
 }
 
 bool IsKnownTrigger(const std::string& name)
 {
-    return Find(GameObjMgr::Instance().m_TriggerMap, name) != nullptr;
+    return GameObjMgr::Find(GameObjMgr::Instance().m_TriggerMap, name) != nullptr;
 }
 
 bool IsKnownTexture(const std::string& id)
@@ -566,7 +559,7 @@ private:
         m_Current = Current();
         if (!row.HasArguments(1, 1, row[0].c_str(), "trigger name"))
             return;
-        Trigger* trigger = Find(GameObjMgr::Instance().m_TriggerMap, row[1]);
+        Trigger* trigger = GameObjMgr::Find(GameObjMgr::Instance().m_TriggerMap, row[1]);
         if (trigger == nullptr)
         {
             row.Report() << '"' << row[1] << "\" not found!" << std::endl;

@@ -3,15 +3,15 @@
 #include "engine/Application.h"
 #include "engine/AudioMgr.h"
 #include "engine/GFXComponent.h"
-#include "engine/GameControls.h"
-#include "engine/PlayerMovementInput.h"
 #include "engine/TextureMgr.h"
 #include "flow/HUD.h"
 #include "flow/OutcomeActions.h"
 #include "world/Baka.h"
+#include "world/GameControls.h"
 #include "world/GameObjMgr.h"
 #include "world/PHYComponent.h"
 #include "world/Player.h"
+#include "world/PlayerMovementInput.h"
 #include "world/Prop.h"
 #include "world/Trigger.h"
 
@@ -23,13 +23,6 @@ namespace ZENDAR
 
 namespace
 {
-template <typename T>
-T* Find(const GameObjMgr::ObjectMap<T>& map, const std::string& name)
-{
-    const auto it = map.find(name);
-    return it != map.end() ? it->second : nullptr;
-}
-
 // The level lists the guide only when its layout placed one; otherwise Baka is whatever the last level left.
 bool LevelHasBaka()
 {
@@ -88,7 +81,7 @@ void SaveCheckpointOutcome::Invoke()
 void EmitParticleOutcome::Invoke()
 {
     std::cout << "EmitParticleOutcome::Invoke()" << std::endl;
-    const Trigger* trigger = Find(GameObjMgr::Instance().m_TriggerMap, m_TriggerName);
+    const Trigger* trigger = GameObjMgr::Find(GameObjMgr::Instance().m_TriggerMap, m_TriggerName);
     if (ParticleSystem* system = EmitParticleAtObject(m_EffectName, trigger, m_System))
         m_System = system;
 }
@@ -112,7 +105,7 @@ void StopSFXOutcome::Invoke()
 
 void SetTextureOutcome::Invoke()
 {
-    Prop* prop = Find(GameObjMgr::Instance().m_PropMap, m_PropName);
+    Prop* prop = GameObjMgr::Find(GameObjMgr::Instance().m_PropMap, m_PropName);
     if (prop == nullptr)
         return;
     // An unknown texture would leave the prop drawn with none; it keeps the one it has.
@@ -138,7 +131,7 @@ void SetTransitionOutcome::Invoke()
 void PlacePlayerOutcome::Invoke()
 {
     std::cout << "PlacePlayerOutcome::Invoke()" << std::endl;
-    if (const Trigger* target = Find(GameObjMgr::Instance().m_TriggerMap, m_TargetTriggerName))
+    if (const Trigger* target = GameObjMgr::Find(GameObjMgr::Instance().m_TriggerMap, m_TargetTriggerName))
         PlacePlayerAtRest(target->m_PHYComponent->m_Position);
 }
 

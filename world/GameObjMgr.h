@@ -51,6 +51,14 @@ public:
 
     static GameObjMgr& Instance();
 
+    // The object listed under the name, or null; looking adds no entry.
+    template <typename T>
+    static T* Find(const ObjectMap<T>& map, const std::string& name)
+    {
+        const auto it = map.find(name);
+        return it != map.end() ? it->second : nullptr;
+    }
+
     // Every level object, triggers included (also in editor mode), with the frame time widened to double.
     void Update(float* dt);
     void Draw();

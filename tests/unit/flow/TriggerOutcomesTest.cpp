@@ -5,21 +5,21 @@
 
 #include "support/SilentSounds.h"
 
-#include "engine/GameControls.h"
 #include "engine/GameStateMgr.h"
 #include "engine/ParticleMgr.h"
 #include "engine/ParticleSystem.h"
-#include "engine/PlayerMovementInput.h"
 #include "engine/TransitionScreen.h"
 #include "engine/UIElement.h"
 #include "engine/UIRenderer.h"
 #include "flow/GS_Level.h"
 #include "flow/HUD.h"
-#include "world/LevelNames.h"
 #include "flow/OutcomeActions.h"
 #include "flow/TriggerConditions.h"
 #include "flow/TriggerOutcomes.h"
 #include "world/Baka.h"
+#include "world/GameControls.h"
+#include "world/LevelNames.h"
+#include "world/PlayerMovementInput.h"
 
 #include <cmath>
 #include <limits>

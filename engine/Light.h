@@ -9,9 +9,21 @@
 
 namespace ZENDAR
 {
+class MarkedLight;
 class Model;
-class PHYComponent;
 class Texture;
+
+// The shape the editor picks a light by. The engine knows no bodies: the world makes one for every marked light (a
+// physics body whose volumes are the marker model's) and moves it with the light.
+class ILightBody
+{
+public:
+    virtual ~ILightBody() = default;
+    // On the light, at rest, with the marker model's volumes.
+    virtual void Place(const MarkedLight& light) = 0;
+    // The marker model's volumes under the light's scale and rotation, at the body's position.
+    virtual void Follow(const MarkedLight& light) = 0;
+};
 
 // What point and spot lights share: their name, place and colour, and the marker the editor draws and picks.
 class MarkedLight
@@ -38,8 +50,12 @@ public:
     glm::mat4 m_Transform{1.0f};
     glm::vec3 m_Scale{0.3f};
     glm::vec3 m_Rotation{1.0f, 0.0f, 0.0f};
-    std::unique_ptr<PHYComponent> m_Body; // only so that the editor can pick the light
-    Texture* m_Texture = nullptr;         // "TEX_WHITE"
+    std::unique_ptr<ILightBody> m_Body; // only so that the editor can pick the light; none without a maker
+    Texture* m_Texture = nullptr;       // "TEX_WHITE"
+
+    // Makes every new light's body (the world's, which the composition root sets).
+    using BodyMaker = std::unique_ptr<ILightBody> (*)();
+    static inline BodyMaker s_MakeBody = nullptr;
 };
 
 class PointLight : public MarkedLight

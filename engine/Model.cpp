@@ -13,8 +13,6 @@ namespace ZENDAR
 {
 Model::Model(const std::string& path) : m_Path(path)
 {
-    m_BS.m_BVType = BVTYPE_SPHERE;
-    m_AABB.m_BVType = BVTYPE_AABB;
     if (!Import())
         std::printf("Model: Unable to load %s!\n", path.c_str());
 }

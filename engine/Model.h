@@ -1,17 +1,27 @@
 // One triangle mesh imported with Assimp and uploaded as a vertex array with a vertex and an index buffer, with the
 // three bounding volumes fitted to its vertices in model space. Owned by ModelMgr; everybody else borrows it.
+//
+// The volumes are the world's (world/ModelVolumes.h): the model only keeps them, as whatever the world fitted when
+// the model manager loaded it.
 #pragma once
 
 #include "engine/Vertex.h"
 #include "platform/GLApi.h"
-#include "world/BV.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace ZENDAR
 {
+// The bounding volumes a model keeps for the world, which defines them.
+class IModelVolumes
+{
+public:
+    virtual ~IModelVolumes() = default;
+};
+
 class Model
 {
 public:
@@ -35,8 +45,6 @@ public:
     GLuint m_VAO = 0;
     GLuint m_VBO = 0;
     GLuint m_IBO = 0;
-    BS m_BS;
-    AABB m_AABB;
-    OBB m_OBB;
+    std::unique_ptr<IModelVolumes> m_Volumes; // none until the world fits them
 };
 } // namespace ZENDAR

@@ -1,5 +1,6 @@
 // The loaded models by identifier (MODEL_...), from the model list files. Every model but the two outline meshes
-// MODEL_DSPHERE and MODEL_DCUBE carries bounding volumes fitted to its vertices, which outline with those meshes.
+// MODEL_DSPHERE and MODEL_DCUBE carries bounding volumes fitted to its vertices, which outline with those meshes;
+// the world fits them (s_FitVolumes) as each model loads.
 #pragma once
 
 #include "engine/Model.h"
@@ -32,9 +33,10 @@ public:
     // The models the editor offers: all but the outline meshes.
     const std::unordered_map<std::string, Model*>& GetSelectableModels() const { return m_SelectableModels; }
 
-    // Fits the model's three volumes to its vertices and gives them the outline meshes. A model without vertices
-    // keeps empty volumes.
-    void FitBoundingVolumes(Model& model, const std::string& identifier) const;
+    // Fits a loaded model's volumes (the world's fitting, which the composition root sets); without it models
+    // load with no volumes.
+    using FitVolumesFn = void (*)(Model& model, const ModelMgr& models, const std::string& identifier);
+    static inline FitVolumesFn s_FitVolumes = nullptr;
 
 private:
     std::unordered_map<std::string, std::unique_ptr<Model>> m_Models{8};

@@ -6,6 +6,8 @@
 #include "engine/Camera.h"
 #include "engine/EngineHooks.h"
 #include "engine/FrameTimer.h"
+#include "engine/Light.h"
+#include "engine/ModelMgr.h"
 #include "flow/ClipPlayer.h"
 #include "flow/ConfirmationScreen.h"
 #include "flow/ControlsMenu.h"
@@ -18,6 +20,8 @@
 #include "flow/ScriptFiles.h"
 #include "world/GameControls.h"
 #include "world/GameObjMgr.h"
+#include "world/LightBody.h"
+#include "world/ModelVolumes.h"
 #include "world/PhysicsMgr.h"
 #include "world/Player.h"
 #include "world/WorldHooks.h"
@@ -73,6 +77,8 @@ void ConnectLayers()
     engine.resetPlayerInput = [] { GameControls::GetInstance()->GetPlayerMovementInput()->Reset(); };
     Camera::s_Footstep = [] { Player::Instance().PlayFootstep(); };
     Camera::s_IsPlayerActive = GameControls::IsPlayerActive;
+    ModelMgr::s_FitVolumes = FitModelVolumes;
+    MarkedLight::s_MakeBody = MakeLightBody;
 
     WorldHooks& world = g_WorldHooks;
     world.isCameraClipPlaying = [] { return ClipPlayer::Instance().IsPlaying(); };

@@ -1,12 +1,12 @@
 #include "world/AIWaypoint.h"
 
 #include "engine/Application.h"
-#include "engine/GFXComponent.h"
 #include "engine/Transform.h"
 #include "reflection/TypeID.h"
 #include "world/Baka.h"
 #include "world/ClassRegistry.h"
 #include "world/Environment.h"
+#include "world/GFXComponent.h"
 #include "world/GameObjMgr.h"
 #include "world/LayoutAttributes.h"
 #include "world/PHYComponent.h"

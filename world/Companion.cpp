@@ -1,6 +1,6 @@
 #include "world/Companion.h"
 
-#include "engine/GFXComponent.h"
+#include "world/GFXComponent.h"
 #include "world/PHYComponent.h"
 #include "world/Player.h"
 

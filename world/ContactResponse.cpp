@@ -7,8 +7,8 @@
 #include "world/RayCast.h"
 #include "world/Sweep.h"
 
-#include "engine/GFXComponent.h"
 #include "engine/Transform.h"
+#include "world/GFXComponent.h"
 
 #include <cfloat>
 #include <cmath>

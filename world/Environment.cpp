@@ -1,10 +1,10 @@
 #include "world/Environment.h"
 
-#include "engine/GFXComponent.h"
 #include "engine/Model.h"
 #include "engine/Transform.h"
 #include "reflection/TypeID.h"
 #include "world/ClassRegistry.h"
+#include "world/GFXComponent.h"
 #include "world/PHYComponent.h"
 
 

@@ -1,14 +1,15 @@
 #include "world/GameObjInst.h"
 
 #include "engine/Camera.h"
-#include "engine/GFXComponent.h"
 #include "engine/Model.h"
 #include "engine/ModelMgr.h"
 #include "engine/TextureMgr.h"
 #include "engine/Transform.h"
 #include "reflection/TypeID.h"
 #include "world/ClassRegistry.h"
+#include "world/GFXComponent.h"
 #include "world/LayoutAttributes.h"
+#include "world/ModelVolumes.h"
 #include "world/PHYComponent.h"
 
 #include <tinyxml2.h>
@@ -136,7 +137,7 @@ void GameObjInst::Init()
     m_IsAlive = true;
     m_GFXComponent->m_ModelID = "MODEL_CUBE";
     m_GFXComponent->m_Model = ModelMgr::Instance().GetModel("MODEL_CUBE");
-    m_GFXComponent->m_OBB = m_GFXComponent->m_Model ? &m_GFXComponent->m_Model->m_OBB : nullptr;
+    m_GFXComponent->m_OBB = m_GFXComponent->m_Model ? &EditVolumesOf(*m_GFXComponent->m_Model).m_OBB : nullptr;
     m_GFXComponent->m_TextureID = "TEX_BMETAL";
     m_GFXComponent->m_Texture = TextureMgr::Instance().GetTexture("TEX_BMETAL");
 
@@ -151,10 +152,11 @@ void GameObjInst::Init()
         return;
     }
     // Model-space copies: the object's own update places them.
+    const ModelVolumes& volumes = VolumesOf(*model);
     BVSet& set = *m_PHYComponent->m_BVSet;
-    set.m_AABB = model->m_AABB;
-    set.m_OBB = model->m_OBB;
-    set.m_BS = model->m_BS;
+    set.m_AABB = volumes.m_AABB;
+    set.m_OBB = volumes.m_OBB;
+    set.m_BS = volumes.m_BS;
     set.m_OBB.m_HalfExtents += glm::vec3(kBoxGrowth);
 }
 
@@ -185,10 +187,11 @@ void GameObjInst::ApplyInitData(const GameObjInitData& data)
     BVSet& set = *m_PHYComponent->m_BVSet;
     if (model != nullptr)
     {
-        set.m_BS = model->m_BS;
-        set.m_AABB = model->m_AABB;
-        set.m_OBB = model->m_OBB;
-        PlaceVolumes(set, model->m_BS, model->m_AABB, model->m_OBB, m_ScaleVec, m_PHYComponent->m_Position,
+        const ModelVolumes& volumes = VolumesOf(*model);
+        set.m_BS = volumes.m_BS;
+        set.m_AABB = volumes.m_AABB;
+        set.m_OBB = volumes.m_OBB;
+        PlaceVolumes(set, volumes.m_BS, volumes.m_AABB, volumes.m_OBB, m_ScaleVec, m_PHYComponent->m_Position,
                      m_RotVec);
     }
     else
@@ -204,7 +207,8 @@ void GameObjInst::RefitBoundingVolumes()
     const Model* model = m_GFXComponent->m_Model;
     if (model == nullptr)
         return;
-    PlaceVolumes(*m_PHYComponent->m_BVSet, model->m_BS, model->m_AABB, model->m_OBB, m_ScaleVec,
+    const ModelVolumes& volumes = VolumesOf(*model);
+    PlaceVolumes(*m_PHYComponent->m_BVSet, volumes.m_BS, volumes.m_AABB, volumes.m_OBB, m_ScaleVec,
                  m_PHYComponent->m_Position, m_RotVec);
 }
 

@@ -1,7 +1,6 @@
 #include "world/Interactable.h"
 
 #include "engine/Application.h"
-#include "engine/GFXComponent.h"
 #include "engine/Model.h"
 #include "engine/ParticleMgr.h"
 #include "engine/TextureMgr.h"
@@ -9,6 +8,7 @@
 #include "engine/Utilities.h"
 #include "reflection/TypeID.h"
 #include "world/ClassRegistry.h"
+#include "world/GFXComponent.h"
 #include "world/LayoutAttributes.h"
 #include "world/MotionStates.h"
 #include "world/PHYComponent.h"

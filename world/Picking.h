@@ -3,6 +3,7 @@
 #pragma once
 
 #include "world/GameObjInst.h"
+#include "world/LightBody.h"
 #include "world/PHYComponent.h"
 #include "world/RayCast.h"
 
@@ -50,6 +51,11 @@ const OBB* BoxOf(const T* item)
 {
     if constexpr (std::is_base_of_v<GameObjInst, T>)
         return item->m_PHYComponent ? &item->m_PHYComponent->m_BVSet->m_OBB : nullptr;
+    else if constexpr (std::is_base_of_v<MarkedLight, T>)
+    {
+        const PHYComponent* body = BodyOf(*item);
+        return body ? &body->m_BVSet->m_OBB : nullptr;
+    }
     else
         return item->m_Body ? &item->m_Body->m_BVSet->m_OBB : nullptr;
 }

@@ -1,10 +1,10 @@
 #include "world/Prop.h"
 
 #include "engine/FrameTimer.h"
-#include "engine/GFXComponent.h"
 #include "reflection/TypeID.h"
 #include "world/ClassRegistry.h"
 #include "world/ContactResponse.h"
+#include "world/GFXComponent.h"
 #include "world/MotionStates.h"
 #include "world/PHYComponent.h"
 

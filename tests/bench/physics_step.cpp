@@ -4,10 +4,10 @@
 
 #include "unit/world/GeometryFixtures.h"
 
-#include "engine/GFXComponent.h"
 #include "engine/Model.h"
 #include "world/ContactResponse.h"
 #include "world/Environment.h"
+#include "world/GFXComponent.h"
 #include "world/GameObjMgr.h"
 #include "world/Interactable.h"
 #include "world/PHYComponent.h"

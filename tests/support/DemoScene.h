@@ -3,13 +3,13 @@
 #pragma once
 
 #include "engine/Camera.h"
-#include "engine/GFXComponent.h"
 #include "engine/LightMgr.h"
 #include "engine/ModelMgr.h"
 #include "engine/ShaderMgr.h"
 #include "engine/Skybox.h"
 #include "engine/TextureMgr.h"
 #include "engine/Transform.h"
+#include "world/GFXComponent.h"
 
 #include <vector>
 

@@ -3,6 +3,7 @@
 #include "engine/LightMgr.h"
 #include "support/RenderScene.h"
 #include "support/TGAFixture.h"
+#include "world/LightBody.h"
 #include "world/PHYComponent.h"
 
 #include <sys/stat.h>
@@ -100,7 +101,8 @@ TEST_F(LightMgrTest, FileRoundTripKeepsEveryLightAndValue)
         EXPECT_EQ(a.m_Diffuse, b.m_Diffuse);
         EXPECT_EQ(a.m_SpecularPower, b.m_SpecularPower);
         EXPECT_EQ(a.m_Position, b.m_Position);
-        EXPECT_EQ(b.m_Body->m_Position, b.m_Position);
+        ASSERT_NE(BodyOf(b), nullptr);
+        EXPECT_EQ(BodyOf(b)->m_Position, b.m_Position);
     }
     ASSERT_EQ(lights.m_SpotLights.size(), 1u);
     const SpotLight& s = *lights.m_SpotLights[0];

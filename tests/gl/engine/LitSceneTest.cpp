@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/Camera.h"
-#include "engine/GFXComponent.h"
 #include "engine/LightMgr.h"
 #include "engine/Skybox.h"
 #include "engine/Transform.h"
 #include "support/RenderScene.h"
 #include "support/TGAFixture.h"
+#include "world/GFXComponent.h"
 
 #include <array>
 

@@ -3,6 +3,7 @@
 #include "engine/ModelMgr.h"
 #include "support/SourceDir.h"
 #include "support/TGAFixture.h"
+#include "world/ModelVolumes.h"
 
 #include <glm/gtc/matrix_access.hpp>
 
@@ -14,10 +15,11 @@ namespace
 const std::string kFixtures = std::string(TOVALINE_FIXTURES_DIR) + "/render/";
 
 // Every vertex lies in all three fitted volumes (with a little room for rounding).
-void ExpectVolumesHoldEveryVertex(const Model& m)
+void ExpectVolumesHoldEveryVertex(const Model& model)
 {
+    const ZENDAR::ModelVolumes& m = ZENDAR::VolumesOf(model);
     const float eps = 1e-4f;
-    for (const ZENDAR::Vertex& v : m.m_Vertices)
+    for (const ZENDAR::Vertex& v : model.m_Vertices)
     {
         const glm::vec3 p(v.position);
         EXPECT_LE(glm::distance(p, m.m_BS.m_Center), m.m_BS.m_Radius + eps);
@@ -64,19 +66,21 @@ TEST(ModelMgr, PrimitivesLoadWithFittedVolumesAndOutlineMeshes)
         if (!outline)
         {
             ExpectVolumesHoldEveryVertex(*m);
-            EXPECT_EQ(m->m_BS.m_DebugVAO, models.GetModel("MODEL_DSPHERE")->m_VAO);
-            EXPECT_EQ(m->m_AABB.m_DebugVAO, models.GetModel("MODEL_DCUBE")->m_VAO);
-            EXPECT_EQ(m->m_OBB.m_DebugIndexCount, uint32_t(models.GetModel("MODEL_DCUBE")->m_IndexCount));
+            const ZENDAR::ModelVolumes& volumes = ZENDAR::VolumesOf(*m);
+            EXPECT_EQ(volumes.m_BS.m_DebugVAO, models.GetModel("MODEL_DSPHERE")->m_VAO);
+            EXPECT_EQ(volumes.m_AABB.m_DebugVAO, models.GetModel("MODEL_DCUBE")->m_VAO);
+            EXPECT_EQ(volumes.m_OBB.m_DebugIndexCount, uint32_t(models.GetModel("MODEL_DCUBE")->m_IndexCount));
         }
     }
     // The unit cube's boxes are the cube itself; the quad is two triangles with its own normal and upright texture.
     const Model& cube = *models.GetModel("MODEL_CUBE");
     EXPECT_EQ(cube.m_VertexCount, 24);
-    ExpectHalfExtents(cube.m_AABB.m_HalfExtents, glm::vec3(0.5f));
-    ExpectHalfExtents(cube.m_OBB.m_ModelHalfExtents, glm::vec3(0.5f));
+    const ZENDAR::ModelVolumes& cubeVolumes = ZENDAR::VolumesOf(cube);
+    ExpectHalfExtents(cubeVolumes.m_AABB.m_HalfExtents, glm::vec3(0.5f));
+    ExpectHalfExtents(cubeVolumes.m_OBB.m_ModelHalfExtents, glm::vec3(0.5f));
     // Ritter's sphere is close to, not at, the smallest one (radius sqrt(0.75)).
-    EXPECT_GE(cube.m_BS.m_Radius, std::sqrt(0.75f) - 1e-4f);
-    EXPECT_LE(cube.m_BS.m_Radius, 1.25f * std::sqrt(0.75f));
+    EXPECT_GE(cubeVolumes.m_BS.m_Radius, std::sqrt(0.75f) - 1e-4f);
+    EXPECT_LE(cubeVolumes.m_BS.m_Radius, 1.25f * std::sqrt(0.75f));
     const Model& quad = *models.GetModel("MODEL_QUAD");
     EXPECT_EQ(quad.m_IndexCount, 6);
     for (const ZENDAR::Vertex& v : quad.m_Vertices)
@@ -98,11 +102,12 @@ TEST(ModelMgr, RotatedCubeGetsATightOrientedBox)
     EXPECT_EQ(m->m_VertexCount, 8);
     ExpectVolumesHoldEveryVertex(*m);
     // The oriented box finds the cube's own frame; the axis-aligned box of a turned cube is larger.
-    ExpectHalfExtents(m->m_OBB.m_ModelHalfExtents, glm::vec3(0.5f));
-    EXPECT_NEAR(m->m_OBB.m_Center.x, 2.0f, 1e-3f);
-    EXPECT_NEAR(m->m_OBB.m_Center.y, -1.0f, 1e-3f);
-    EXPECT_NEAR(m->m_OBB.m_Center.z, 0.5f, 1e-3f);
-    EXPECT_GT(m->m_AABB.m_HalfExtents.x, 0.55f);
+    const ZENDAR::ModelVolumes& volumes = ZENDAR::VolumesOf(*m);
+    ExpectHalfExtents(volumes.m_OBB.m_ModelHalfExtents, glm::vec3(0.5f));
+    EXPECT_NEAR(volumes.m_OBB.m_Center.x, 2.0f, 1e-3f);
+    EXPECT_NEAR(volumes.m_OBB.m_Center.y, -1.0f, 1e-3f);
+    EXPECT_NEAR(volumes.m_OBB.m_Center.z, 0.5f, 1e-3f);
+    EXPECT_GT(volumes.m_AABB.m_HalfExtents.x, 0.55f);
 }
 
 TEST(ModelMgr, BadFilesMissingStreamsAndDuplicatesAreReported)
@@ -139,8 +144,8 @@ TEST(ModelMgr, BadFilesMissingStreamsAndDuplicatesAreReported)
         ASSERT_NE(m, nullptr) << id;
         EXPECT_FALSE(m->m_Loaded);
         EXPECT_EQ(m->m_IndexCount, 0);
-        EXPECT_EQ(m->m_BS.m_Radius, 0.0f);
-        EXPECT_EQ(m->m_AABB.m_HalfExtents, glm::vec3(0.0f));
+        EXPECT_EQ(ZENDAR::VolumesOf(*m).m_BS.m_Radius, 0.0f);
+        EXPECT_EQ(ZENDAR::VolumesOf(*m).m_AABB.m_HalfExtents, glm::vec3(0.0f));
     }
     EXPECT_EQ(models.GetModel("MODEL_NEVER_LISTED"), nullptr);
 }

@@ -5,7 +5,6 @@
 
 #include "engine/Camera.h"
 #include "engine/FrameLoop.h"
-#include "engine/GFXComponent.h"
 #include "engine/GLUTWindow.h"
 #include "engine/LightMgr.h"
 #include "engine/Model.h"
@@ -19,8 +18,10 @@
 #include "world/Baka.h"
 #include "world/Companion.h"
 #include "world/Environment.h"
+#include "world/GFXComponent.h"
 #include "world/GameObjMgr.h"
 #include "world/Interactable.h"
+#include "world/ModelVolumes.h"
 #include "world/PHYComponent.h"
 #include "world/PhysicsMgr.h"
 #include "world/Player.h"
@@ -334,9 +335,9 @@ TEST_F(AbilityScene, TheGuideAndTheCompanionFollowTheWalkingPlayer)
         ASSERT_NE(model, nullptr) << id;
         ASSERT_TRUE(model->m_Loaded) << id;
         // Centred in a unit box, so the layout's scale is the character's size.
-        EXPECT_LE(std::max({model->m_AABB.m_HalfExtents.x, model->m_AABB.m_HalfExtents.y,
-                            model->m_AABB.m_HalfExtents.z}), 0.5f + 1e-3f) << id;
-        EXPECT_LT(glm::length(model->m_AABB.m_Center), 0.1f) << id;
+        const AABB& box = VolumesOf(*model).m_AABB;
+        EXPECT_LE(std::max({box.m_HalfExtents.x, box.m_HalfExtents.y, box.m_HalfExtents.z}), 0.5f + 1e-3f) << id;
+        EXPECT_LT(glm::length(box.m_Center), 0.1f) << id;
     }
     Load(player + companion + guide + floor);
     // A wide floor for the player to walk on.

@@ -4,6 +4,7 @@
 #include "engine/Texture.h"
 #include "engine/TextureMgr.h"
 #include "support/SourceDir.h"
+#include "world/ModelVolumes.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +27,11 @@ TEST(PlayerContent, ModelIsOneMeshTheSizeOfThePlayersBoxAndItsTextureLoads)
     ASSERT_NE(model, nullptr);
     ASSERT_TRUE(model->m_Loaded);
     EXPECT_GT(model->m_VertexCount, 100);
-    EXPECT_NEAR(model->m_AABB.m_HalfExtents.x, 0.25f, 0.01f);
-    EXPECT_NEAR(model->m_AABB.m_HalfExtents.y, 0.5f, 0.01f);
-    EXPECT_NEAR(model->m_AABB.m_HalfExtents.z, 0.25f, 0.01f);
-    EXPECT_NEAR(glm::length(model->m_AABB.m_Center), 0.0f, 0.01f);
+    const AABB& box = VolumesOf(*model).m_AABB;
+    EXPECT_NEAR(box.m_HalfExtents.x, 0.25f, 0.01f);
+    EXPECT_NEAR(box.m_HalfExtents.y, 0.5f, 0.01f);
+    EXPECT_NEAR(box.m_HalfExtents.z, 0.25f, 0.01f);
+    EXPECT_NEAR(glm::length(box.m_Center), 0.0f, 0.01f);
     const Texture* texture = textures.GetTexture("TEX_PLAYER");
     ASSERT_NE(texture, nullptr);
     EXPECT_NE(texture->m_Name, 0u);

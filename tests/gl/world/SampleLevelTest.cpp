@@ -19,11 +19,11 @@
 #include "world/Picking.h"
 #include "world/RegisterObjectCreators.h"
 
-#include "engine/GFXComponent.h"
 #include "engine/Texture.h"
 #include "engine/TransitionScreen.h"
 #include "engine/UIElement.h"
 #include "engine/UIRenderer.h"
+#include "world/GFXComponent.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

@@ -1,9 +1,9 @@
 #include "GeometryFixtures.h"
 #include "WorldFixture.h"
 
-#include "engine/GFXComponent.h"
 #include "engine/Model.h"
 #include "world/Environment.h"
+#include "world/GFXComponent.h"
 #include "world/PHYComponent.h"
 
 #include <algorithm>

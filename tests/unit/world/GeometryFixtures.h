@@ -4,6 +4,7 @@
 #include "engine/Model.h"
 #include "engine/Transform.h"
 #include "world/BV.h"
+#include "world/ModelVolumes.h"
 
 #include <glm/glm.hpp>
 
@@ -83,12 +84,7 @@ inline std::unique_ptr<ZENDAR::Model> CubeModel()
 {
     auto model = std::make_unique<ZENDAR::Model>("");
     model->m_Vertices = ToVertices(CubeMesh24(0.5f));
-    model->m_BS.m_BVType = ZENDAR::BVTYPE_SPHERE;
-    model->m_BS.GrowToContain(model->m_Vertices, model->m_Vertices.size());
-    model->m_AABB.m_BVType = ZENDAR::BVTYPE_AABB;
-    model->m_AABB.FitToVertices(model->m_Vertices);
-    glm::vec3 centre;
-    model->m_OBB.FitToVertices(model->m_Vertices, centre);
+    ZENDAR::EditVolumesOf(*model).FitToVertices(model->m_Vertices);
     return model;
 }
 

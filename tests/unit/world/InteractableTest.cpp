@@ -2,11 +2,12 @@
 
 #include "editor/LevelEditor.h"
 #include "editor/TweakBarMgr.h"
-#include "engine/GFXComponent.h"
 #include "engine/Model.h"
 #include "engine/ModelMgr.h"
 #include "engine/ParticleMgr.h"
+#include "world/GFXComponent.h"
 #include "world/Interactable.h"
+#include "world/ModelVolumes.h"
 #include "world/MotionStates.h"
 #include "world/PHYComponent.h"
 #include "world/PhysicsMgr.h"
@@ -44,7 +45,7 @@ Model& UnitCube()
             cube.m_Vertices.push_back(v);
         }
         cube.m_VertexCount = 8;
-        ModelMgr::Instance().FitBoundingVolumes(cube, "MODEL_TESTCUBE");
+        FitModelVolumes(cube, ModelMgr::Instance(), "MODEL_TESTCUBE");
         return true;
     }();
     (void)built;

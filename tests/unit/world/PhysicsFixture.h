@@ -4,11 +4,11 @@
 
 #include "GeometryFixtures.h"
 
-#include "engine/GFXComponent.h"
 #include "engine/Model.h"
 #include "world/Companion.h"
 #include "world/ContactResponse.h"
 #include "world/Environment.h"
+#include "world/GFXComponent.h"
 #include "world/GameObjMgr.h"
 #include "world/Interactable.h"
 #include "world/PHYComponent.h"

@@ -1,10 +1,11 @@
-#include "engine/GFXComponent.h"
+#include "world/GFXComponent.h"
 
 #include "engine/DebugBar.h"
 #include "engine/ModelMgr.h"
 #include "engine/ShaderMgr.h"
 #include "engine/TextureMgr.h"
 #include "engine/Transform.h"
+#include "world/ModelVolumes.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -30,7 +31,7 @@ void GFXComponent::SetModelAndTexture(const std::string& modelID, const std::str
     m_Texture = TextureMgr::Instance().GetTexture(textureID);
     m_ModelID = modelID;
     m_Model = ModelMgr::Instance().GetModel(modelID);
-    m_OBB = m_Model ? &m_Model->m_OBB : nullptr;
+    m_OBB = m_Model ? &EditVolumesOf(*m_Model).m_OBB : nullptr;
     if (m_Model == nullptr)
         std::printf("GFXComponent: no model %s\n", modelID.c_str());
 }
@@ -52,17 +53,18 @@ void GFXComponent::Draw(const glm::mat4& modelMatrix, float alpha, bool wirefram
 
     const DebugBar& debug = DebugBar::Instance();
     const glm::vec3 position(modelMatrix[3]);
+    const ModelVolumes& volumes = VolumesOf(*m_Model);
     if (debug.m_ShowBS)
     {
-        const float r = m_Model->m_BS.m_Radius;
-        DrawOutline(shaders, m_Model->m_BS, MakeTranslationMatrix(position) * MakeScaleMatrix(glm::vec3(r)));
+        const float r = volumes.m_BS.m_Radius;
+        DrawOutline(shaders, volumes.m_BS, MakeTranslationMatrix(position) * MakeScaleMatrix(glm::vec3(r)));
     }
     // The outline mesh is the unit cube (side 1), so the box's full size is twice its half extents.
     if (debug.m_ShowAABB)
-        DrawOutline(shaders, m_Model->m_AABB,
-                    MakeTranslationMatrix(position) * MakeScaleMatrix(2.0f * m_Model->m_AABB.m_HalfExtents));
+        DrawOutline(shaders, volumes.m_AABB,
+                    MakeTranslationMatrix(position) * MakeScaleMatrix(2.0f * volumes.m_AABB.m_HalfExtents));
     if (debug.m_ShowOBB)
-        DrawOutline(shaders, m_Model->m_OBB, m_Model->m_OBB.m_DebugMatrix);
+        DrawOutline(shaders, volumes.m_OBB, volumes.m_OBB.m_DebugMatrix);
     glDisable(GL_BLEND);
 }
 } // namespace ZENDAR

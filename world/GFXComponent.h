@@ -1,6 +1,7 @@
 // What a placed object draws with: its model, the model's oriented box, the model and texture identifiers and the
 // texture. Drawn with the main program under the object's model matrix and alpha; the "Debug" bar can outline the
-// model's bounding volumes.
+// model's bounding volumes. It sits with the game objects, the only things drawn through it, whose volumes it
+// outlines.
 #pragma once
 
 #include "platform/GLApi.h"

@@ -2,11 +2,11 @@
 
 #include "engine/Application.h"
 #include "engine/AudioMgr.h"
-#include "engine/GFXComponent.h"
 #include "engine/TextureMgr.h"
 #include "flow/HUD.h"
 #include "flow/OutcomeActions.h"
 #include "world/Baka.h"
+#include "world/GFXComponent.h"
 #include "world/GameControls.h"
 #include "world/GameObjMgr.h"
 #include "world/PHYComponent.h"

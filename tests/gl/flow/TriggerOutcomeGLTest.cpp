@@ -6,8 +6,6 @@
 
 #include "engine/Application.h"
 #include "engine/Camera.h"
-#include "engine/GFXComponent.h"
-#include "platform/GLApi.h"
 #include "engine/GLUTWindow.h"
 #include "engine/ModelMgr.h"
 #include "engine/ParticleMgr.h"
@@ -20,6 +18,8 @@
 #include "flow/TriggerFactory.h"
 #include "flow/TriggerFile.h"
 #include "flow/TriggerOutcomes.h"
+#include "platform/GLApi.h"
+#include "world/GFXComponent.h"
 #include "world/GameObjMgr.h"
 #include "world/Interactable.h"
 #include "world/ObjectFactory.h"

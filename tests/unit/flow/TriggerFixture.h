@@ -6,10 +6,10 @@
 #include "unit/world/GeometryFixtures.h"
 
 #include "engine/Application.h"
-#include "engine/GFXComponent.h"
 #include "engine/Model.h"
 #include "flow/TriggerFactory.h"
 #include "world/ContactResponse.h"
+#include "world/GFXComponent.h"
 #include "world/GameObjMgr.h"
 #include "world/Interactable.h"
 #include "world/ObjectFactory.h"

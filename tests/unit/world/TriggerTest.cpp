@@ -3,8 +3,8 @@
 #include "GeometryFixtures.h"
 
 #include "engine/Application.h"
-#include "engine/GFXComponent.h"
 #include "engine/Model.h"
+#include "world/GFXComponent.h"
 #include "world/PHYComponent.h"
 #include "world/Trigger.h"
 #include "world/TriggerParts.h"

@@ -17,6 +17,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -715,8 +716,13 @@ void ParseTriggerText(const std::string& text, const std::string& fileName)
 bool LoadTriggerFile(const std::string& path)
 {
     std::cout << "\n\n\nfileName: \"" << path << "\"" << std::endl;
-    std::ifstream file(PLATFORM::NativePath(path), std::ios::binary);
-    if (!file)
+    // Only a regular file: a folder reads as nothing, and a named pipe would hold the level's load until written.
+    const std::string native = PLATFORM::NativePath(path);
+    std::error_code error;
+    std::ifstream file;
+    if (std::filesystem::is_regular_file(native, error))
+        file.open(native, std::ios::binary);
+    if (!file.is_open())
     {
         std::cout << "Failed to open file for reading" << std::endl;
         return false;

@@ -63,8 +63,12 @@ void Open(SaveFile& file, const char* rootName, BlockTest isEarlierBlock)
     std::string text;
     if (std::filesystem::exists(native, error))
     {
-        std::ifstream in(native, std::ios::binary);
-        if (!std::filesystem::is_regular_file(native, error) || !in)
+        // Tested before opening: opening a named pipe would wait for a writer.
+        const bool regular = std::filesystem::is_regular_file(native, error);
+        std::ifstream in;
+        if (regular)
+            in.open(native, std::ios::binary);
+        if (!regular || !in)
         {
             std::cout << "SaveTriggerSet: \"" << file.path << "\" cannot be read; it is left as it is." << std::endl;
             return;

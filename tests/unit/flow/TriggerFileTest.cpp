@@ -10,7 +10,10 @@
 #include "flow/TriggerFile.h"
 #include "flow/TriggerOutcomes.h"
 
+#include <sys/stat.h>
+
 #include <climits>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -329,9 +332,15 @@ TEST_F(TriggerFile, MissingEmptyAndCommentOnlyFilesFillNothing)
         const std::string out = Output([&] { EXPECT_TRUE(LoadTriggerFile(path)); });
         EXPECT_EQ(out, "\n\n\nfileName: \"" + path + "\"\n") << file.first;
     }
-    const std::string missing = dir.Path() + "/none.txt";
-    const std::string out = Output([&] { EXPECT_FALSE(LoadTriggerFile(missing)); });
-    EXPECT_NE(out.find("Failed to open file for reading"), std::string::npos);
+    // Nothing there, a folder, and a named pipe no one writes to (which must not hold the load).
+    const std::string pipe = dir.Path() + "/pipe.txt";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_directories(dir.Path() + "/folder.txt");
+    for (const std::string& unusable : {dir.Path() + "/none.txt", dir.Path() + "/folder.txt", pipe})
+    {
+        const std::string out = Output([&] { EXPECT_FALSE(LoadTriggerFile(unusable)); });
+        EXPECT_NE(out.find("Failed to open file for reading"), std::string::npos) << unusable;
+    }
     EXPECT_TRUE(m_Pad->m_Conditions.empty());
     EXPECT_TRUE(m_Pad->m_Outcomes.empty());
 }

@@ -11,6 +11,7 @@
 #include "world/Trigger.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <tinyxml.h>
 
 #include <filesystem>
@@ -130,6 +131,12 @@ TEST_F(TriggerSetSave, AFileThatIsNotXmlIsReportedAndLeftAsItIs)
     EXPECT_EQ(ReadFile(Path("Bad.xml")), "not xml at all <");
     // The files that could be written were.
     EXPECT_TRUE(std::filesystem::exists(Path("Then.xml")));
+
+    // A named pipe in a file's place is not waited on, and stays.
+    ASSERT_EQ(mkfifo(Path("Pipe.xml").c_str(), 0600), 0);
+    EXPECT_FALSE(Save({Make("Door", "Pipe", "Then")}, &out));
+    EXPECT_NE(out.find("Pipe.xml\" cannot be read"), std::string::npos) << out;
+    EXPECT_TRUE(std::filesystem::is_fifo(Path("Pipe.xml")));
 }
 
 TEST_F(TriggerSetSave, NamesFromTheEditorStayInTheFolder)

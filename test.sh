@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
+# A lower layer that includes an upper one fails at once, before anything is built.
+scripts/check_layers.sh
 jobs=$(nproc)
 
 scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -DTOVALINE_TESTS=ON

@@ -30,7 +30,7 @@ PanelEntry::PanelEntry(void* owner_, void* data_, const IMetaProperty* property_
 PanelEntry::PanelEntry(const PanelEntry& other)
     : name(other.name), parentBar(other.parentBar), childBar(other.childBar), owner(other.owner), data(other.data),
       property(other.property), ownerEntry(other.ownerEntry), value(other.value), appliedValue(other.appliedValue),
-      labels(other.labels), enumValues(other.enumValues)
+      typeID(other.typeID), labels(other.labels), enumValues(other.enumValues)
 {
     PointItemsAtOwnLabels();
 }
@@ -48,6 +48,7 @@ PanelEntry& PanelEntry::operator=(const PanelEntry& other)
     ownerEntry = other.ownerEntry;
     value = other.value;
     appliedValue = other.appliedValue;
+    typeID = other.typeID;
     labels = other.labels;
     enumValues = other.enumValues;
     PointItemsAtOwnLabels();
@@ -74,7 +75,13 @@ TweakBarMgr& TweakBarMgr::Instance()
     return manager;
 }
 
-TweakBarMgr::~TweakBarMgr() { Clear(); }
+TweakBarMgr::~TweakBarMgr()
+{
+    Clear();
+    // The reflected members must not reach a manager that is gone.
+    if (GetPanelBinding() == this)
+        SetPanelBinding(nullptr);
+}
 
 TwBar* TweakBarMgr::NewBar(const std::string& name)
 {
@@ -202,6 +209,51 @@ void TweakBarMgr::OnCloseBar(void* slot)
 }
 
 void TweakBarMgr::OnRefreshButton(void* flag) { *static_cast<bool*>(flag) = true; }
+
+void TweakBarMgr::ToggleSubPanel(PanelEntry& entry)
+{
+    if (entry.childBar != nullptr)
+    {
+        DeleteBar(entry.childBar);
+        entry.childBar = nullptr;
+        return;
+    }
+    CloseChildBars(entry.parentBar, &entry);
+    entry.childBar = NewBar(entry.name);
+    if (entry.childBar == nullptr)
+        return;
+    AddCloseButton(&entry.childBar, entry.name);
+    FillChain(entry.childBar, entry.data, entry.typeID, false);
+}
+
+void TweakBarMgr::AddSubPanelButton(void* owner, void* nested, int typeID, TwBar* bar, const std::string& label)
+{
+    PanelEntry& entry = AddPanelEntry(owner, nested, nullptr, bar, label);
+    entry.typeID = typeID;
+    TwAddButton(bar, label.c_str(), OnToggleSubPanel, &entry, nullptr);
+}
+
+void TweakBarMgr::AddNestedRows(TwBar* bar, void* nested, int typeID)
+{
+    FillChain(bar, nested, typeID, false);
+}
+
+void TweakBarMgr::AddListButton(void* owner, const IMetaProperty* property, TwBar* bar, const std::string& label,
+                                void* list)
+{
+    PanelEntry& entry = AddPanelEntry(owner, list, property, bar, label);
+    TwAddButton(bar, label.c_str(), OnToggleContainerPanel, &entry, nullptr);
+}
+
+TwCopyStdStringToClient TweakBarMgr::StringCopier() const
+{
+    return CopyStdStringToClient;
+}
+
+void OnToggleSubPanel(void* clientData)
+{
+    TweakBarMgr::Instance().ToggleSubPanel(*static_cast<PanelEntry*>(clientData));
+}
 
 namespace
 {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/TweakBar.h"
+#include "reflection/PanelBinding.h"
 #include "reflection/TypeID.h"
 #include "world/EditedObject.h"
 
@@ -43,6 +44,7 @@ struct PanelEntry
     PanelEntry* ownerEntry = nullptr;         // in a list panel: the entry of the list member that opened it
     int32_t value = 0;             // element index in a list panel; the chosen index in a choice list
     int32_t appliedValue = 0;      // the choice index last applied to the object
+    int typeID = 0;                // a sub-panel's: the reflected type of the nested object it shows
     std::list<std::string> labels;       // texts of a choice list's items
     std::vector<TwEnumVal> enumValues;   // the items for TwDefineEnum, their labels pointing into `labels`
 
@@ -50,7 +52,7 @@ private:
     void PointItemsAtOwnLabels();
 };
 
-class TweakBarMgr
+class TweakBarMgr : public IPanelBinding
 {
 public:
     using FillOperation = void (TweakBarMgr::*)(TwBar* bar, void* object);
@@ -95,8 +97,19 @@ public:
         FillChain(bar, object, TypeIdentity::TypeIdOf<T>(), true);
     }
 
+    // Closes the entry's sub-panel when it is open; otherwise closes the other sub-panels of the same bar and opens
+    // a bar named after the entry with the members of the nested object (of the entry's type).
+    void ToggleSubPanel(PanelEntry& entry);
+
     static void TW_CALL OnCloseBar(void* slot);
     static void TW_CALL OnRefreshButton(void* flag);
+
+    // How reflected members reach the panels (IPanelBinding).
+    void AddSubPanelButton(void* owner, void* nested, int typeID, TwBar* bar, const std::string& label) override;
+    void AddNestedRows(TwBar* bar, void* nested, int typeID) override;
+    void AddListButton(void* owner, const IMetaProperty* property, TwBar* bar, const std::string& label,
+                       void* list) override;
+    TwCopyStdStringToClient StringCopier() const override;
 
     std::map<std::string, TwBar*> m_Bars;
     TwBar* m_OpenBar = nullptr;
@@ -113,7 +126,7 @@ public:
 
 private:
     TweakBarMgr() = default;
-    ~TweakBarMgr();
+    ~TweakBarMgr() override;
     void FillChain(TwBar* bar, void* object, int typeID, bool objectPanel);
     void DeleteBar(TwBar* bar, int depth);
     // The editor's own rows of an object panel: delete button, model and texture lists, ability switches and
@@ -125,26 +138,8 @@ private:
 // The copy function handed to TwCopyStdStringToClientFunc before string members are added to a bar.
 void TW_CALL CopyStdStringToClient(std::string& destination, const std::string& source);
 
-// Button callback of a nested object's button (client data: its entry): closes the sub-panel when open; otherwise
-// closes the other sub-panels of the same bar and opens a bar named after the entry with the object's members.
-template <typename T>
-void TW_CALL OnToggleSubPanel(void* clientData)
-{
-    PanelEntry& entry = *static_cast<PanelEntry*>(clientData);
-    TweakBarMgr& manager = TweakBarMgr::Instance();
-    if (entry.childBar != nullptr)
-    {
-        manager.DeleteBar(entry.childBar);
-        entry.childBar = nullptr;
-        return;
-    }
-    manager.CloseChildBars(entry.parentBar, &entry);
-    entry.childBar = manager.NewBar(entry.name);
-    if (entry.childBar == nullptr)
-        return;
-    manager.AddCloseButton(&entry.childBar, entry.name);
-    manager.FillSubPanel<T>(entry.childBar, entry.data);
-}
+// Button callback of a nested object's button (client data: its entry): TweakBarMgr::ToggleSubPanel.
+void TW_CALL OnToggleSubPanel(void* clientData);
 
 // Button callback of a list member's button (client data: its entry): opens or closes the list panel. The list
 // panel belongs to the editor's list panels; until it is built the button does nothing.

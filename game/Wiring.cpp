@@ -3,6 +3,7 @@
 #include "editor/EditorBar.h"
 #include "editor/Gizmo.h"
 #include "editor/LevelEditor.h"
+#include "editor/TweakBarMgr.h"
 #include "engine/Camera.h"
 #include "engine/EngineHooks.h"
 #include "engine/FrameTimer.h"
@@ -18,6 +19,7 @@
 #include "flow/OptionsMenu.h"
 #include "flow/PauseMenu.h"
 #include "flow/ScriptFiles.h"
+#include "reflection/PanelBinding.h"
 #include "world/GameControls.h"
 #include "world/GameObjMgr.h"
 #include "world/LightBody.h"
@@ -91,5 +93,6 @@ void ConnectLayers()
     world.setCrosshairTexture = [](const std::string& texture) { Crosshair::Instance().SetTexture(texture); };
 
     GameObjMgr::Instance().AddListener(&EditorObjectList::Instance());
+    SetPanelBinding(&TweakBarMgr::Instance());
 }
 } // namespace ZENDAR

@@ -54,8 +54,22 @@ void AddClassChainToBar(int typeID, TwBar* bar, void* object, int mode, const st
 
 void AddContainerButton(void* owner, const IMetaProperty* property, TwBar* bar, const std::string& label, void* list)
 {
-    PanelEntry& entry =
-        TweakBarMgr::Instance().AddPanelEntry(owner, list, const_cast<IMetaProperty*>(property), bar, label);
-    TwAddButton(bar, label.c_str(), OnToggleContainerPanel, &entry, nullptr);
+    if (IPanelBinding* binding = GetPanelBinding())
+        binding->AddListButton(owner, property, bar, label, list);
+}
+
+namespace
+{
+IPanelBinding* g_PanelBinding = nullptr;
+} // namespace
+
+IPanelBinding* GetPanelBinding()
+{
+    return g_PanelBinding;
+}
+
+void SetPanelBinding(IPanelBinding* binding)
+{
+    g_PanelBinding = binding;
 }
 } // namespace ZENDAR

@@ -13,10 +13,10 @@
 
 #include <glm/glm.hpp>
 
-#include "editor/TweakBarMgr.h"
 #include "platform/TweakBar.h"
 #include "reflection/ConcatStrings.h"
 #include "reflection/MetaRegistry.h"
+#include "reflection/PanelBinding.h"
 #include "reflection/TypeID.h"
 
 namespace ZENDAR
@@ -32,8 +32,7 @@ bool ForEachRecordInChain(int typeID, void* object, void (*visit)(const MetaClas
 // Adds every property of the chain of typeID, in list order, with the same bar, mode and prefix.
 void AddClassChainToBar(int typeID, TwBar* bar, void* object, int mode, const std::string& prefix);
 
-// The button of a list value: a panel entry holding the owner, the list and its property, and the button that opens
-// the list panel.
+// The button of a list value, which opens the list panel.
 void AddContainerButton(void* owner, const IMetaProperty* property, TwBar* bar, const std::string& label, void* list);
 
 // A class-typed member of type T held by owner at nested: a button opening its sub-bar (mode below 0), or its members
@@ -41,14 +40,13 @@ void AddContainerButton(void* owner, const IMetaProperty* property, TwBar* bar, 
 template <typename T>
 void AddNestedObjectToBar(int mode, void* owner, TwBar* bar, const std::string& label, T* nested)
 {
-    TweakBarMgr& manager = TweakBarMgr::Instance();
+    IPanelBinding* binding = GetPanelBinding();
+    if (binding == nullptr)
+        return;
     if (mode < 0)
-    {
-        PanelEntry& entry = manager.AddPanelEntry(owner, nested, nullptr, bar, label);
-        TwAddButton(bar, label.c_str(), OnToggleSubPanel<T>, &entry, nullptr);
-    }
+        binding->AddSubPanelButton(owner, nested, TypeIdentity::TypeIdOf<T>(), bar, label);
     else
-        manager.FillSubPanel<T>(bar, nested);
+        binding->AddNestedRows(bar, nested, TypeIdentity::TypeIdOf<T>());
 }
 
 namespace PropertyTweakBar
@@ -133,7 +131,10 @@ void AddMember(const Property& property, TwBar* bar, void* object, Member* membe
         {
             // The bar writes edited text into the member through this copy, set every time a string is added.
             if constexpr (std::is_same_v<Member, std::string>)
-                TwCopyStdStringToClientFunc(CopyStdStringToClient);
+            {
+                if (const IPanelBinding* binding = GetPanelBinding())
+                    TwCopyStdStringToClientFunc(binding->StringCopier());
+            }
             TwAddVarRW(bar, label.c_str(), MemberTwType<Member>(), member, nullptr);
         }
     }

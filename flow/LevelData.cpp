@@ -23,6 +23,8 @@ void LevelData::RegisterMeta()
 
 template void ZENDAR::ReadMapFromXML<ZENDAR::LevelData>(const TiXmlElement* firstPair,
                                                 std::map<std::string, ZENDAR::LevelData>& map);
+template bool ZENDAR::ReadPairFromXML<ZENDAR::LevelData>(const TiXmlElement* pair,
+                                                  std::map<std::string, ZENDAR::LevelData>& map);
 template void ZENDAR::WriteMapToXML<ZENDAR::LevelData>(TiXmlNode* parent, const std::map<std::string, ZENDAR::LevelData>& map);
 template void ZENDAR::WritePairToXML<ZENDAR::LevelData>(TiXmlNode* parent,
                                                 const std::pair<const std::string, ZENDAR::LevelData>& entry);

@@ -31,6 +31,8 @@ struct LevelData
 // The level manifest is read at start-up and written back by the editor.
 extern template void ZENDAR::ReadMapFromXML<ZENDAR::LevelData>(const TiXmlElement* firstPair,
                                                        std::map<std::string, ZENDAR::LevelData>& map);
+extern template bool ZENDAR::ReadPairFromXML<ZENDAR::LevelData>(const TiXmlElement* pair,
+                                                         std::map<std::string, ZENDAR::LevelData>& map);
 extern template void ZENDAR::WriteMapToXML<ZENDAR::LevelData>(TiXmlNode* parent,
                                                       const std::map<std::string, ZENDAR::LevelData>& map);
 extern template void ZENDAR::WritePairToXML<ZENDAR::LevelData>(TiXmlNode* parent,

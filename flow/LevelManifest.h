@@ -19,7 +19,9 @@ public:
     static LevelManifest& Instance();
 
     // Reads the file into the map (a record replaces the one of the same title; other titles stay) and selects
-    // the active entry. False, with the map and the active entry as they were, when the file does not load.
+    // the active entry. False, with the map and the active entry as they were, when the file does not load. Each
+    // child of the root that is no usable level (no KEY or VALUE part, no title, no LevelData record) is reported
+    // and skipped, and so is the number loaded when some were; true only when every entry was a level.
     bool Load(const std::string& path);
 
     std::map<std::string, LevelData> m_Levels;

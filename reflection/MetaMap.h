@@ -53,34 +53,39 @@ void WriteMapToXML(TiXmlNode* parent, const std::map<std::string, V>& map)
         WritePairToXML(parent, entry);
 }
 
-// Reads firstPair and every following sibling element as one entry each. A pair lacking its KEY or VALUE holder is
-// skipped; a later pair with the same key replaces the earlier record whole. Each record starts value-initialised,
-// so members a pair does not name are zero or empty, never left over from another pair. Entries whose keys the
-// run does not name stay in the map.
+// Reads one pair into map: false, storing nothing, when it lacks its KEY or VALUE holder. The key is the VALUE of
+// the KEY holder's last child element (empty without one); the record starts value-initialised, so members the pair
+// does not name are zero or empty, never left over from another pair, and it replaces any record of that key whole.
+template <typename V>
+bool ReadPairFromXML(const TiXmlElement* pair, std::map<std::string, V>& map)
+{
+    const TiXmlElement* keyHolder = FindChildElementByName(pair, "KEY");
+    const TiXmlElement* valueHolder = FindChildElementByName(pair, "VALUE");
+    if (keyHolder == nullptr || valueHolder == nullptr)
+        return false;
+
+    std::string key;
+    for (const TiXmlElement* element = keyHolder->FirstChildElement(); element != nullptr;
+         element = element->NextSiblingElement())
+        key = GetAttributeText(element, "VALUE");
+
+    V value{};
+    if (const MetaClass* record = MetaRegistry::Instance().FindByTypeHash(HashTypeName<V>()))
+    {
+        for (const TiXmlElement* element = valueHolder->FirstChildElement(); element != nullptr;
+             element = element->NextSiblingElement())
+            record->Deserialize(element, &value);
+    }
+    map[key] = std::move(value);
+    return true;
+}
+
+// Reads firstPair and every following sibling element as one pair each (ReadPairFromXML). A pair lacking its KEY or
+// VALUE holder is skipped. Entries whose keys the run does not name stay in the map.
 template <typename V>
 void ReadMapFromXML(const TiXmlElement* firstPair, std::map<std::string, V>& map)
 {
-    const MetaClass* record = MetaRegistry::Instance().FindByTypeHash(HashTypeName<V>());
     for (const TiXmlElement* pair = firstPair; pair != nullptr; pair = pair->NextSiblingElement())
-    {
-        const TiXmlElement* keyHolder = FindChildElementByName(pair, "KEY");
-        const TiXmlElement* valueHolder = FindChildElementByName(pair, "VALUE");
-        if (keyHolder == nullptr || valueHolder == nullptr)
-            continue;
-
-        std::string key;
-        for (const TiXmlElement* element = keyHolder->FirstChildElement(); element != nullptr;
-             element = element->NextSiblingElement())
-            key = GetAttributeText(element, "VALUE");
-
-        V value{};
-        if (record != nullptr)
-        {
-            for (const TiXmlElement* element = valueHolder->FirstChildElement(); element != nullptr;
-                 element = element->NextSiblingElement())
-                record->Deserialize(element, &value);
-        }
-        map[key] = std::move(value);
-    }
+        ReadPairFromXML(pair, map);
 }
 } // namespace ZENDAR

@@ -1,5 +1,7 @@
-// Builds small TGA files byte by byte for the reader and texture tests, and a temporary folder to hold them.
+// Builds small TGA files byte by byte for the reader and texture tests (TempDir holds them).
 #pragma once
+
+#include "support/TempDir.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -43,40 +45,4 @@ inline Bytes UncompressedTGA(int width, int height, int channels, const Bytes& r
     return file;
 }
 
-// A fresh folder under the system's temporary directory, removed with the object.
-class TempDir
-{
-public:
-    TempDir()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tovaline-test-XXXXXX").string();
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        m_Path = mkdtemp(buffer.data());
-    }
-    ~TempDir() { std::filesystem::remove_all(m_Path); }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    std::string Write(const std::string& name, const Bytes& bytes) const
-    {
-        const std::string path = (m_Path / name).string();
-        std::FILE* f = std::fopen(path.c_str(), "wb");
-        if (f)
-        {
-            if (!bytes.empty())
-                std::fwrite(bytes.data(), 1, bytes.size(), f);
-            std::fclose(f);
-        }
-        return path;
-    }
-    std::string Write(const std::string& name, const std::string& text) const
-    {
-        return Write(name, Bytes(text.begin(), text.end()));
-    }
-    std::string Path(const std::string& name) const { return (m_Path / name).string(); }
-
-private:
-    std::filesystem::path m_Path;
-};
 } // namespace fixture

@@ -54,7 +54,7 @@ protected:
         return v;
     }
 
-    fixture::TempDir dir;
+    TempDir dir;
     bool loaded = false;
 };
 

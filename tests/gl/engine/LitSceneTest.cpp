@@ -73,7 +73,7 @@ protected:
 
 TEST_F(LitSceneTest, LitSideOfATexturedCubeIsBrighterThanItsShadedSideInFrontOfTheSky)
 {
-    fixture::TempDir dir;
+    TempDir dir;
     // A sun shining from +x (toward -x) and little ambient: the cube's +x side is lit, its -x side is not.
     testing::internal::CaptureStdout();
     ASSERT_TRUE(LightMgr::Instance().LoadLightsFromFile(dir.Write("sun.xml", std::string(
@@ -128,7 +128,7 @@ TEST_F(LitSceneTest, SkyDrawLeavesTheStateItFoundAndReportsMissingFaces)
     EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
 
     // One face missing and one of another size: both reported, the cube map still complete.
-    fixture::TempDir dir;
+    TempDir dir;
     fixture::InSourceDir here;
     const std::string day = "Resources\\Textures\\Skybox\\day_";
     Skybox broken;

@@ -93,7 +93,7 @@ TEST(ModelMgr, PrimitivesLoadWithFittedVolumesAndOutlineMeshes)
 TEST(ModelMgr, RotatedCubeGetsATightOrientedBox)
 {
     ModelMgr& models = ModelMgr::Instance();
-    fixture::TempDir dir;
+    TempDir dir;
     testing::internal::CaptureStdout();
     models.LoadModels(dir.Write("list.txt", "MODEL_TEST_ROTATED " + kFixtures + "RotatedCube.obj\n"));
     testing::internal::GetCapturedStdout();
@@ -113,7 +113,7 @@ TEST(ModelMgr, RotatedCubeGetsATightOrientedBox)
 TEST(ModelMgr, BadFilesMissingStreamsAndDuplicatesAreReported)
 {
     ModelMgr& models = ModelMgr::Instance();
-    fixture::TempDir dir;
+    TempDir dir;
     const std::string list = dir.Write("list.txt", "MODEL_TEST_QUAD " + kFixtures + "QuadNoNormals.obj\r\n" +
                                                        "MODEL_TEST_BAD " + kFixtures + "NotAModel.obj\r\n" +
                                                        "MODEL_TEST_MISSING " + dir.Path("none.obj") + "\n" +

@@ -78,7 +78,7 @@ TEST(ShaderMgr, EveryGameProgramLinksWithTheUniformsItsUsersLookUp)
 
 TEST(ShaderMgr, BadListsAndSourcesAreReportedAndLeaveNoMainProgram)
 {
-    fixture::TempDir dir;
+    TempDir dir;
     const std::string vert = dir.Write("ok.vert", std::string("#version 330\nvoid main() { gl_Position = vec4(0.0); }\n"));
     const std::string frag = dir.Write("ok.frag", std::string("#version 330\nout vec4 c; void main() { c = vec4(1.0); }\n"));
     const std::string broken = dir.Write("broken.frag", std::string("#version 330\nvoid main() { nonsense; }\n"));

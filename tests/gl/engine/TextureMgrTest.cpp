@@ -34,7 +34,7 @@ Bytes Pattern(size_t n)
 
 TEST(TextureMgr, UploadedTexelsReadBackAsTheFileHoldsThem)
 {
-    fixture::TempDir dir;
+    TempDir dir;
     struct Case
     {
         int width, height, channels;
@@ -88,7 +88,7 @@ TEST(TextureMgr, GamePngTexturesLoadThroughSoil)
 
 TEST(TextureMgr, BadFilesGiveMissingTexturesAndTheGameGoesOn)
 {
-    fixture::TempDir dir;
+    TempDir dir;
     const std::string truncated = dir.Write("cut.tga", Bytes{0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 4, 0, 24, 0, 1});
     const std::string notPng = dir.Write("fake.png", std::string("not a png"));
     testing::internal::CaptureStdout();
@@ -121,7 +121,7 @@ TEST(TextureMgr, UnknownIdentifierIsReportedOnce)
 
 TEST(TextureMgr, DemandAndInterleaveListsLoadWhenAsked)
 {
-    fixture::TempDir dir;
+    TempDir dir;
     const Bytes red = fixture::UncompressedTGA(1, 1, 3, Bytes{255, 0, 0});
     const std::string a = dir.Write("a.tga", red), b = dir.Write("b.tga", red), c = dir.Write("c.tga", red);
     testing::internal::CaptureStdout();
@@ -149,7 +149,7 @@ TEST(TextureMgr, DemandAndInterleaveListsLoadWhenAsked)
 
 TEST(TextureMgr, ReloadingAListKeepsTheRecordsObjectsHold)
 {
-    fixture::TempDir dir;
+    TempDir dir;
     const std::string red = dir.Write("red.tga", fixture::UncompressedTGA(1, 1, 3, Bytes{255, 0, 0}));
     const std::string blue = dir.Write("blue.tga", fixture::UncompressedTGA(1, 1, 3, Bytes{0, 0, 255}));
     const std::string list = dir.Write("list.txt", "TEX_RELOAD " + red + "\n");

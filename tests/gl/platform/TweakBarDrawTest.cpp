@@ -8,6 +8,7 @@
 #include "platform/TweakBar.h"
 #include "platform/TweakBarModel.h"
 #include "platform/TweakBarView.h"
+#include "support/TempDir.h"
 
 #include <SOIL/SOIL.h>
 
@@ -308,10 +309,9 @@ TEST_F(PanelDrawTest, TheFileDialogPicksFilesUnderTheWorkingFolderOnly)
 {
     namespace fs = std::filesystem;
     const fs::path before = fs::current_path();
-    const fs::path root = fs::temp_directory_path() / "tovaline-file-dialog";
-    fs::remove_all(root);
-    fs::create_directories(root / "Levels");
-    std::ofstream(root / "Levels" / "level1.xml") << "<Level/>";
+    const TempDir scratch;
+    const fs::path root = scratch.Path();
+    scratch.Write("Levels/level1.xml", "<Level/>");
     fs::current_path(root);
     PLATFORM::SetDialogCallbackRestorer(RestoreTestCallbacks);
 
@@ -350,5 +350,4 @@ TEST_F(PanelDrawTest, TheFileDialogPicksFilesUnderTheWorkingFolderOnly)
         EXPECT_EQ(path, c.chosen ? c.path : "unchanged");
     }
     fs::current_path(before);
-    fs::remove_all(root);
 }

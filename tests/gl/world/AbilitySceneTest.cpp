@@ -26,6 +26,7 @@
 #include "world/PhysicsMgr.h"
 #include "world/Player.h"
 #include "world/RegisterObjectCreators.h"
+#include "support/TempDir.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -180,12 +181,11 @@ protected:
 
     void Load(const std::string& layout)
     {
-        const std::filesystem::path path = std::filesystem::temp_directory_path() / "tovaline_ability_scene.xml";
-        std::ofstream(path) << layout;
+        const TempDir scratch;
+        const std::string path = scratch.Write("ability_scene.xml", layout);
         testing::internal::CaptureStdout();
-        GameObjMgr::Instance().CreateAndInitGameObjects(path.string());
+        GameObjMgr::Instance().CreateAndInitGameObjects(path);
         m_Log += testing::internal::GetCapturedStdout();
-        std::filesystem::remove(path);
         PhysicsMgr& physics = PhysicsMgr::Instance();
         GameObjMgr& mgr = GameObjMgr::Instance();
         physics.m_Interactables = &mgr.m_InteractableMap;

@@ -238,7 +238,7 @@ TEST(Camera, StrafeSwayDecaysToRest)
 
 TEST(Camera, ConfigFileReadsEveryValueAndAMissingFileChangesNothing)
 {
-    fixture::TempDir dir;
+    TempDir dir;
     const std::string path = dir.Write("CamConfig.xml",
         std::string("<CameraNode CameraFOVX=\"60\" CameraFOVY=\"45\" EyeRadius=\"8\" EyeAlpha=\"0.5\" EyeBeta=\"0.25\" "
                     "CameraPosX=\"1\" CameraPosY=\"2\" CameraPosZ=\"3\" CameraUpVecX=\"0\" CameraUpVecY=\"1\" "

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GLUTWindow.h"
-#include "unit/TempDir.h"
+#include "support/TempDir.h"
 
 #include <string>
 

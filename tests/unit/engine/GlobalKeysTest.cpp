@@ -1,5 +1,6 @@
 // The global keys: the input mode's key handling once per frame, the unlock-all key and the editor's quit question.
 #include "support/InputTestSupport.h"
+#include "support/TempDir.h"
 
 #include "editor/LevelEditor.h"
 #include "engine/Application.h"
@@ -92,47 +93,6 @@ TEST_F(GlobalKeysTest, TheInputModeHandlesKeysOncePerFrame)
     }
 }
 
-// A HOME of its own, so the unlock key writes where the test looks and never into the user's saves.
-class TemporaryHome
-{
-public:
-    TemporaryHome()
-    {
-        char pattern[] = "/tmp/tovaline-home-XXXXXX";
-        m_Dir = mkdtemp(pattern) ? pattern : "";
-        Save("HOME", m_OldHome, m_HadHome);
-        Save("XDG_CONFIG_HOME", m_OldXdg, m_HadXdg);
-        setenv("HOME", m_Dir.c_str(), 1);
-        unsetenv("XDG_CONFIG_HOME");
-    }
-    ~TemporaryHome()
-    {
-        Restore("HOME", m_OldHome, m_HadHome);
-        Restore("XDG_CONFIG_HOME", m_OldXdg, m_HadXdg);
-        std::error_code ec;
-        fs::remove_all(m_Dir, ec);
-    }
-    fs::path SaveFile() const { return fs::path(m_Dir) / "Documents/Morvane/Tovaline/saves/LevelLocking.txt"; }
-    bool Ok() const { return !m_Dir.empty(); }
-
-private:
-    static void Save(const char* name, std::string& value, bool& had)
-    {
-        const char* v = std::getenv(name);
-        had = v != nullptr;
-        value = v ? v : "";
-    }
-    static void Restore(const char* name, const std::string& value, bool had)
-    {
-        if (had)
-            setenv(name, value.c_str(), 1);
-        else
-            unsetenv(name);
-    }
-    std::string m_Dir, m_OldHome, m_OldXdg;
-    bool m_HadHome = false, m_HadXdg = false;
-};
-
 std::string ReadAll(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -160,8 +120,8 @@ TEST_F(GlobalKeysTest, TheUnlockKeyWritesExactlyTheCount)
     };
     for (const Case& c : cases)
     {
-        TemporaryHome home;
-        ASSERT_TRUE(home.Ok());
+        TempHome home;
+        ASSERT_FALSE(home.Path().empty());
         TearDown();
         SetUp();
         LevelSelectScreen* screen = LevelSelectScreen::Instance();

@@ -5,7 +5,7 @@
 #include "reflection/MetaClass.h"
 #include "reflection/MetaRegistry.h"
 #include "reflection/TypeID.h"
-#include "unit/TempDir.h"
+#include "support/TempDir.h"
 
 #include <filesystem>
 #include <fstream>

@@ -24,7 +24,7 @@ TEST(SkyboxList, FaceListsSplitIntoSixNames)
 
 TEST(SkyboxList, FirstFaceListOfAnIdentifierStays)
 {
-    fixture::TempDir dir;
+    TempDir dir;
     ZENDAR::LoadSkyboxFileList(dir.Write("sky.txt", std::string("SKY_TEST_A a b c d e f\r\nSKY_TEST_B x\n"
                                                                   "SKY_TEST_A later\n")));
     ZENDAR::LoadSkyboxFileList(dir.Path("missing.txt"));

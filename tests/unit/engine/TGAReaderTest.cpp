@@ -92,7 +92,7 @@ std::vector<BadCase> BadCases()
 
 TEST(TGAReader, ReadsGoodFiles)
 {
-    fixture::TempDir dir;
+    TempDir dir;
     for (const GoodCase& c : GoodCases())
     {
         SCOPED_TRACE(c.name);
@@ -110,7 +110,7 @@ TEST(TGAReader, ReadsGoodFiles)
 
 TEST(TGAReader, RefusesBadFilesWithOneMessageAndNoOutput)
 {
-    fixture::TempDir dir;
+    TempDir dir;
     for (const BadCase& c : BadCases())
     {
         SCOPED_TRACE(c.name);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Utilities.h"
-#include "unit/TempDir.h"
+#include "support/TempDir.h"
 
 #include <filesystem>
 #include <string>

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/FileBrowser.h"
+#include "support/TempDir.h"
 
 #include <filesystem>
 #include <fstream>
@@ -16,15 +17,10 @@ class FileBrowserTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_Root = fs::temp_directory_path() /
-                 ("tovaline-browser-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_Root);
-        fs::create_directories(m_Root / "Levels");
         for (const char* name : {"a.xml", "B.XML", "notes.txt", ".hidden", "Levels/level1.xml"})
-            std::ofstream(m_Root / name) << "x";
+            m_Dir.Write(name, "x");
+        m_Root = m_Dir.Path();
     }
-    void TearDown() override { fs::remove_all(m_Root); }
 
     static std::vector<std::string> Names(const std::vector<FileBrowser::Entry>& entries)
     {
@@ -34,6 +30,7 @@ protected:
         return names;
     }
 
+    TempDir m_Dir;
     fs::path m_Root;
 };
 }  // namespace

@@ -3,7 +3,7 @@
 #include "platform/GLProcAddress.h"
 #include "platform/Paths.h"
 #include "platform/SystemServices.h"
-#include "unit/TempDir.h"
+#include "support/TempDir.h"
 
 #include <sstream>
 #include <string>

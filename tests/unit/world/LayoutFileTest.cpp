@@ -291,7 +291,7 @@ TEST_F(LayoutTest, FailedSaveIsReportedAndKeepsTheOldFile)
     ASSERT_TRUE(mgr.SaveGameObjects(path));
     EXPECT_EQ(ReadLayout(path).order.front(), "Player");
     size_t files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(m_Dir))
+    for (const auto& entry : std::filesystem::directory_iterator(m_Scratch.Path()))
         files += entry.is_regular_file() ? 1 : 0;
     EXPECT_EQ(files, 1u);
 }

@@ -2,6 +2,7 @@
 // and a scratch folder for saved files.
 #pragma once
 
+#include "support/TempDir.h"
 #include "world/GameObjMgr.h"
 #include "world/RegisterObjectCreators.h"
 
@@ -45,33 +46,24 @@ protected:
     {
         ZENDAR::RegisterObjectCreators();
         ZENDAR::GameObjMgr::Instance().DeleteAll();
-        m_Dir = std::filesystem::temp_directory_path() /
-                ("tovaline_world_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(m_Dir);
-        std::filesystem::create_directories(m_Dir);
     }
 
     void TearDown() override
     {
         ZENDAR::GameObjMgr::Instance().DeleteAll();
-        std::filesystem::remove_all(m_Dir);
     }
 
-    std::string Scratch(const std::string& name) const { return (m_Dir / name).string(); }
+    std::string Scratch(const std::string& name) const { return m_Scratch.Path(name); }
 
     std::string WriteFile(const std::string& name, const std::string& contents) const
     {
-        const std::string path = Scratch(name);
-        FILE* f = std::fopen(path.c_str(), "wb");
-        std::fwrite(contents.data(), 1, contents.size(), f);
-        std::fclose(f);
-        return path;
+        return m_Scratch.Write(name, contents);
     }
 
     static std::string Fixture(const std::string& name) { return std::string(TOVALINE_FIXTURES_DIR) + "/world/" + name; }
     static std::string SampleLevel() { return std::string(TOVALINE_SOURCE_DIR) + "/Resources/XML/Levels/SampleLevel.xml"; }
 
-    std::filesystem::path m_Dir;
+    TempDir m_Scratch;
 };
 
 } // namespace worldtest

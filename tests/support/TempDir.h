@@ -1,10 +1,13 @@
-// A fresh directory for one test, removed with everything in it when the test ends.
+// A fresh directory for one test, removed with everything in it when the test ends; and the environment settings
+// that point the game's save folder into it.
 #pragma once
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 class TempDir
 {
@@ -24,7 +27,10 @@ public:
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
+    // Empty when no directory could be made.
     const std::string& Path() const { return m_Path; }
+    // The full path of a name under the directory.
+    std::string Path(const std::string& relative) const { return (std::filesystem::path(m_Path) / relative).string(); }
 
     // Writes a file under the directory (parents made as needed) and returns its full path.
     std::string Write(const std::string& relative, const std::string& contents) const
@@ -34,24 +40,32 @@ public:
         std::ofstream(path, std::ios::binary) << contents;
         return path.string();
     }
+    std::string Write(const std::string& relative, const std::vector<uint8_t>& bytes) const
+    {
+        return Write(relative, std::string(bytes.begin(), bytes.end()));
+    }
 
 private:
     std::string m_Path;
 };
 
-// Sets an environment variable for one scope and puts the old value back.
+// Sets an environment variable for one scope (a null value unsets it) and puts the old value back.
 class ScopedEnv
 {
 public:
-    ScopedEnv(const char* name, const std::string& value) : m_Name(name)
+    ScopedEnv(const char* name, const char* value) : m_Name(name)
     {
         if (const char* old = std::getenv(name))
         {
             m_Had = true;
             m_Old = old;
         }
-        setenv(name, value.c_str(), 1);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
+    ScopedEnv(const char* name, const std::string& value) : ScopedEnv(name, value.c_str()) {}
     ~ScopedEnv()
     {
         if (m_Had)
@@ -66,4 +80,19 @@ private:
     std::string m_Name;
     std::string m_Old;
     bool m_Had = false;
+};
+
+// A HOME of its own with the default configuration folder, so the save folder lands in it and never among the
+// user's saves.
+class TempHome
+{
+public:
+    const std::string& Path() const { return m_Dir.Path(); }
+    std::string SaveFile() const { return m_Dir.Path() + "/Documents/Morvane/Tovaline/saves/LevelLocking.txt"; }
+    const TempDir& Dir() const { return m_Dir; }
+
+private:
+    TempDir m_Dir;
+    ScopedEnv m_Home{"HOME", m_Dir.Path()};
+    ScopedEnv m_Config{"XDG_CONFIG_HOME", nullptr};
 };

@@ -1,6 +1,8 @@
 #include "engine/AudioMgr.h"
 
+#include "engine/AttributeReader.h"
 #include "platform/Paths.h"
+#include "platform/XmlFile.h"
 
 #include <tinyxml2.h>
 
@@ -35,16 +37,6 @@ float ClampUnit(float v)
     return v > 1.0f ? 1.0f : v;
 }
 
-const char* AttributeOrDie(const tinyxml2::XMLElement* element, const char* name)
-{
-    const char* value = element->Attribute(name);
-    if (!value)
-    {
-        std::cout << "DIE\n";
-        return "";
-    }
-    return value;
-}
 } // namespace
 
 AudioMgr* AudioMgr::GetInstance()
@@ -63,7 +55,7 @@ bool AudioMgr::LoadSoundList(const std::string& listFile, const std::string& aud
     m_AudioFolder = audioFolder;
     m_ListFile = PLATFORM::NativePath(listFile);
     tinyxml2::XMLDocument doc;
-    if (doc.LoadFile(m_ListFile.c_str()) != tinyxml2::XML_SUCCESS)
+    if (!PLATFORM::LoadXmlFile(doc, m_ListFile))
     {
         std::cout << "Unable to load XML file." << std::endl;
         return false;
@@ -71,10 +63,11 @@ bool AudioMgr::LoadSoundList(const std::string& listFile, const std::string& aud
     // The sounds are the top-level elements themselves, from the first on; there is no root element around them.
     for (const tinyxml2::XMLElement* e = doc.FirstChildElement(); e; e = e->NextSiblingElement())
     {
-        const char* file = AttributeOrDie(e, "Audio_Filename");
-        const char* type = AttributeOrDie(e, "Audio_Type");
-        const char* id = AttributeOrDie(e, "Audio_ID");
-        AddSound(id, type, file);
+        const AttributeReader read(e);
+        const std::string file = read.Text("Audio_Filename");
+        const std::string type = read.Text("Audio_Type");
+        const std::string id = read.Text("Audio_ID");
+        AddSound(id.c_str(), type.c_str(), file.c_str());
     }
     std::cout << "Audio init successfully." << std::endl;
     return true;

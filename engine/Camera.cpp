@@ -1,8 +1,9 @@
 #include "engine/Camera.h"
 
+#include "engine/AttributeReader.h"
 #include "engine/FrameLoop.h"
 #include "engine/InputState.h"
-#include "platform/Paths.h"
+#include "platform/XmlFile.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <tinyxml2.h>
@@ -27,19 +28,12 @@ bool IsFinite(const glm::mat4& m)
     return true;
 }
 
-// A missing attribute says "DIE" and reads as 0; text that is not a number reads as 0, as "%f" would leave it.
-float ReadConfig(const tinyxml2::XMLElement* node, const char* name)
+// What the projection needs of the file. A field of view of 180 degrees or more, a near plane at or behind the eye,
+// or a far plane not beyond the near one gives no usable perspective (or a degenerate depth range).
+bool MakesAProjection(const CameraConfig& c)
 {
-    const char* text = node->Attribute(name);
-    if (text == nullptr)
-    {
-        std::printf("DIE\n");
-        return 0.0f;
-    }
-    float value = 0.0f;
-    if (std::sscanf(text, "%f", &value) != 1)
-        return 0.0f;
-    return value;
+    return std::isfinite(c.fovX) && c.fovX > 0.0f && c.fovX < 180.0f && std::isfinite(c.nearPlane) &&
+           c.nearPlane > 0.0f && std::isfinite(c.farPlane) && c.farPlane > c.nearPlane;
 }
 } // namespace
 
@@ -52,35 +46,40 @@ Camera& Camera::Instance()
 bool Camera::LoadConfig(const std::string& path)
 {
     tinyxml2::XMLDocument doc;
-    if (doc.LoadFile(PLATFORM::NativePath(path).c_str()) != tinyxml2::XML_SUCCESS)
+    if (!PLATFORM::LoadXmlFile(doc, path))
     {
         std::printf("Camera: unable to load %s; the camera keeps its settings\n", path.c_str());
         return false;
     }
+    const ScopedDocumentName name(doc, path);
     const tinyxml2::XMLElement* node = doc.FirstChildElement("CameraNode");
     if (node == nullptr)
     {
         std::printf("Camera: %s has no CameraNode element; the camera keeps its settings\n", path.c_str());
         return false;
     }
+    const AttributeReader read(node);
     CameraConfig c;
-    c.fovX = ReadConfig(node, "CameraFOVX");
-    c.fovY = ReadConfig(node, "CameraFOVY");
-    c.eyeRadius = ReadConfig(node, "EyeRadius");
-    c.eyeAlpha = ReadConfig(node, "EyeAlpha");
-    c.eyeBeta = ReadConfig(node, "EyeBeta");
-    c.position.x = ReadConfig(node, "CameraPosX");
-    c.position.y = ReadConfig(node, "CameraPosY");
-    c.position.z = ReadConfig(node, "CameraPosZ");
-    c.up.x = ReadConfig(node, "CameraUpVecX");
-    c.up.y = ReadConfig(node, "CameraUpVecY");
-    c.up.z = ReadConfig(node, "CameraUpVecZ");
-    c.target.x = ReadConfig(node, "CameraTargetX");
-    c.target.y = ReadConfig(node, "CameraTargetY");
-    c.target.z = ReadConfig(node, "CameraTargetZ");
-    c.nearPlane = ReadConfig(node, "CameraNear");
-    c.farPlane = ReadConfig(node, "CameraFar");
-    c.speed = ReadConfig(node, "CameraSpeed");
+    c.fovX = read.Float("CameraFOVX");
+    c.fovY = read.Float("CameraFOVY");
+    c.eyeRadius = read.Float("EyeRadius");
+    c.eyeAlpha = read.Float("EyeAlpha");
+    c.eyeBeta = read.Float("EyeBeta");
+    c.position = read.Vec3("CameraPos");
+    c.up = read.Vec3("CameraUpVec");
+    c.target = read.Vec3("CameraTarget");
+    c.nearPlane = read.Float("CameraNear");
+    c.farPlane = read.Float("CameraFar");
+    c.speed = read.Float("CameraSpeed");
+    if (!MakesAProjection(c))
+    {
+        std::printf("Camera: %s gives no usable projection (field of view %g, near %g, far %g); the defaults "
+                    "%g, %g and %g are kept\n",
+                    path.c_str(), c.fovX, c.nearPlane, c.farPlane, kDefaultFOV, kDefaultNear, kDefaultFar);
+        c.fovX = kDefaultFOV;
+        c.nearPlane = kDefaultNear;
+        c.farPlane = kDefaultFar;
+    }
     m_Config = c;
     return true;
 }

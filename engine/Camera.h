@@ -31,6 +31,10 @@ public:
     static constexpr float kMinBeta = -0.9f;
     static constexpr float kMaxBeta = 1.3f;
     static constexpr const char* kConfigPath = "Resources\\XML\\CamConfig.xml";
+    // The projection the shipped file gives, kept when a file's values cannot make one.
+    static constexpr float kDefaultFOV = 60.0f;
+    static constexpr float kDefaultNear = 0.1f;
+    static constexpr float kDefaultFar = 2500.0f;
 
     bool m_ViewChanged = false;
     bool m_ProjectionChanged = false;

@@ -1,15 +1,14 @@
 #include "GLUTWindow.h"
 
+#include "engine/AttributeReader.h"
 #include "platform/GLApi.h"
 #include "platform/MessageBox.h"
-#include "platform/Paths.h"
 #include "platform/SystemServices.h"
+#include "platform/XmlFile.h"
 
 #include <tinyxml2.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 
 namespace ZENDAR
@@ -18,39 +17,6 @@ const char* const GLUTWindow::kConfigPath = "Resources\\XML\\WinConfig.xml";
 
 namespace
 {
-// An attribute read with "%d": leading digits count, text that is no number leaves 0.
-bool ReadIntAttribute(const tinyxml2::XMLElement* node, const char* name, int& out)
-{
-    out = 0;
-    const char* text = node->Attribute(name);
-    if (!text)
-    {
-        std::cout << "DIE\n";
-        return false;
-    }
-    if (std::sscanf(text, "%d", &out) != 1)
-        out = 0;
-    return true;
-}
-
-// An integer (non-zero is true) or the words "true" / "false"; anything else is false.
-bool ReadBoolAttribute(const tinyxml2::XMLElement* node, const char* name, bool& out)
-{
-    out = false;
-    const char* text = node->Attribute(name);
-    if (!text)
-    {
-        std::cout << "DIE\n";
-        return false;
-    }
-    int value = 0;
-    if (std::sscanf(text, "%d", &value) == 1)
-        out = value != 0;
-    else
-        out = std::strcmp(text, "true") == 0;
-    return true;
-}
-
 // A window cannot be 0 or fewer pixels wide, and the camera and the 2D layouts divide by these sizes.
 void KeepUsableSize(int& size, int fallback, const char* name)
 {
@@ -60,6 +26,20 @@ void KeepUsableSize(int& size, int fallback, const char* name)
     size = fallback;
 }
 } // namespace
+
+void GLUTWindow::LimitToDesktop(int& width, int& height, int desktopWidth, int desktopHeight)
+{
+    // A window larger than the screen is never seen whole, and a huge one makes every frame crawl.
+    const auto limit = [](int& size, int desktop, const char* name) {
+        if (desktop <= 0 || size <= desktop)
+            return;
+        std::cout << "WinConfig.xml: " << name << " " << size << " is larger than the desktop; using " << desktop
+                  << "\n";
+        size = desktop;
+    };
+    limit(width, desktopWidth, "WinWidth");
+    limit(height, desktopHeight, "WinHeight");
+}
 
 GLUTWindow& GLUTWindow::Instance()
 {
@@ -75,21 +55,20 @@ bool GLUTWindow::LoadConfig()
 bool GLUTWindow::LoadConfig(const std::string& path)
 {
     tinyxml2::XMLDocument doc;
-    if (doc.LoadFile(PLATFORM::NativePath(path).c_str()) != tinyxml2::XML_SUCCESS)
+    if (!PLATFORM::LoadXmlFile(doc, path))
         return false;
+    const ScopedDocumentName name(doc, path);
     const tinyxml2::XMLElement* node = doc.FirstChildElement("WindowNode");
     if (!node)
         return false;
 
-    const char* title = node->Attribute("WinTitle");
-    if (!title)
-        std::cout << "DIE\n";
-    m_WinTitle = title ? title : "";
-    ReadIntAttribute(node, "WinPosX", m_WinPosX);
-    ReadIntAttribute(node, "WinPosY", m_WinPosY);
-    ReadIntAttribute(node, "WinWidth", m_WinWidth);
-    ReadIntAttribute(node, "WinHeight", m_WinHeight);
-    ReadBoolAttribute(node, "ScreenMode", m_ScreenMode);
+    const AttributeReader read(node);
+    m_WinTitle = read.Text("WinTitle");
+    m_WinPosX = read.Int("WinPosX");
+    m_WinPosY = read.Int("WinPosY");
+    m_WinWidth = read.Int("WinWidth");
+    m_WinHeight = read.Int("WinHeight");
+    m_ScreenMode = read.Bool("ScreenMode");
     KeepUsableSize(m_WinWidth, kReferenceWidth, "WinWidth");
     KeepUsableSize(m_WinHeight, kReferenceHeight, "WinHeight");
     return true;
@@ -114,6 +93,7 @@ void GLUTWindow::Init(int argc, char** argv)
     m_InitialWidth = m_WinWidth;
     m_InitialHeight = m_WinHeight;
     GetDesktopResolution();
+    LimitToDesktop(m_InitialWidth, m_InitialHeight, m_WinWidth, m_WinHeight);
 
     glutInitWindowSize(m_InitialWidth, m_InitialHeight);
     m_WindowID = glutCreateWindow(m_WinTitle.c_str());

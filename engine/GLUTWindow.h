@@ -25,6 +25,10 @@ public:
     // m_WinWidth, m_WinHeight = the desktop size.
     void GetDesktopResolution();
 
+    // A configured size beyond the desktop's (when the desktop's is known, above 0) becomes the desktop's, with a
+    // message.
+    static void LimitToDesktop(int& width, int& height, int desktopWidth, int desktopHeight);
+
     std::string m_WinTitle;
     int m_WinPosX = 0; // read and kept; the system places the window
     int m_WinPosY = 0;
@@ -38,7 +42,7 @@ public:
     static const char* const kConfigPath;
     // The size the game's screens were laid out for; also what a configured size that cannot make a window
     // falls back to.
-    static const int kReferenceWidth = 1440;
-    static const int kReferenceHeight = 900;
+    static constexpr int kReferenceWidth = 1440;
+    static constexpr int kReferenceHeight = 900;
 };
 } // namespace ZENDAR

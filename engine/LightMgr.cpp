@@ -1,9 +1,12 @@
 #include "engine/LightMgr.h"
 
 #include "engine/Application.h"
+#include "engine/AttributeReader.h"
 #include "engine/ShaderMgr.h"
 #include "engine/Utilities.h"
+#include "platform/AtomicFile.h"
 #include "platform/Paths.h"
+#include "platform/XmlFile.h"
 
 #include <tinyxml2.h>
 
@@ -19,48 +22,96 @@ int g_SpotLightCount = 0;
 
 namespace
 {
-float ReadFloat(const tinyxml2::XMLElement* e, const char* name)
+// Every value attribute of a light kind, in the file's order, which the reader and the writer both follow. A vector
+// is the three attributes name + "X", "Y" and "Z".
+template <class L>
+struct LightField
 {
-    const char* text = e->Attribute(name);
-    if (text == nullptr)
+    const char* name;
+    glm::vec3 L::*vector;
+    float L::*scalar;
+};
+
+template <class L>
+LightField<L> Vector(const char* name, glm::vec3 L::*member)
+{
+    return {name, member, nullptr};
+}
+
+template <class L>
+LightField<L> Scalar(const char* name, float L::*member)
+{
+    return {name, nullptr, member};
+}
+
+const std::vector<LightField<PointLight>>& PointFields()
+{
+    static const std::vector<LightField<PointLight>> fields = {
+        Vector<PointLight>("LightColor", &PointLight::m_Color),
+        Vector<PointLight>("Specular", &PointLight::m_Specular),
+        Vector<PointLight>("Diffuse", &PointLight::m_Diffuse),
+        Scalar<PointLight>("SpecularPower", &PointLight::m_SpecularPower),
+        Vector<PointLight>("Pos", &PointLight::m_Position),
+    };
+    return fields;
+}
+
+const std::vector<LightField<SpotLight>>& SpotFields()
+{
+    static const std::vector<LightField<SpotLight>> fields = {
+        Vector<SpotLight>("LightColor", &SpotLight::m_Color),
+        Vector<SpotLight>("LightDirection", &SpotLight::m_Direction),
+        Scalar<SpotLight>("CutoffAngle", &SpotLight::m_CutOff), // the cosine, as stored
+        Scalar<SpotLight>("AmbientIntensity", &SpotLight::m_AmbientIntensity),
+        Scalar<SpotLight>("DiffuseIntensity", &SpotLight::m_DiffuseIntensity),
+        Scalar<SpotLight>("SpecularIntensity", &SpotLight::m_SpecularIntensity),
+        Scalar<SpotLight>("AttenuationConstant", &SpotLight::m_AttenConstant),
+        Scalar<SpotLight>("AttenuationLinear", &SpotLight::m_AttenLinear),
+        Scalar<SpotLight>("AttenuationExp", &SpotLight::m_AttenExp),
+        Vector<SpotLight>("Pos", &SpotLight::m_Position),
+    };
+    return fields;
+}
+
+const std::vector<LightField<DirectionalLight>>& DirectionalFields()
+{
+    static const std::vector<LightField<DirectionalLight>> fields = {
+        Vector<DirectionalLight>("LightColor", &DirectionalLight::m_Color),
+        Vector<DirectionalLight>("LightDirection", &DirectionalLight::m_Direction),
+        Scalar<DirectionalLight>("AmbientIntensity", &DirectionalLight::m_AmbientIntensity),
+        Scalar<DirectionalLight>("DiffuseIntensity", &DirectionalLight::m_DiffuseIntensity),
+        Scalar<DirectionalLight>("SpecularIntensity", &DirectionalLight::m_SpecularIntensity),
+    };
+    return fields;
+}
+
+// "LightID", then the fields; a missing or unusable value reads as 0 (reported by the reader).
+template <class L>
+void ReadLight(const tinyxml2::XMLElement* e, const std::vector<LightField<L>>& fields, L& light)
+{
+    const AttributeReader read(e);
+    light.m_Name = read.Text("LightID");
+    for (const LightField<L>& field : fields)
     {
-        std::printf("DIE\n");
-        return 0.0f;
+        if (field.vector)
+            light.*field.vector = read.Vec3(field.name);
+        else
+            light.*field.scalar = read.Float(field.name);
     }
-    float value = 0.0f;
-    return std::sscanf(text, "%f", &value) == 1 ? value : 0.0f;
 }
 
-glm::vec3 ReadVec(const tinyxml2::XMLElement* e, const char* x, const char* y, const char* z)
-{
-    const float vx = ReadFloat(e, x);
-    const float vy = ReadFloat(e, y);
-    return glm::vec3(vx, vy, ReadFloat(e, z));
-}
-
-std::string ReadName(const tinyxml2::XMLElement* e)
-{
-    const char* text = e->Attribute("LightID");
-    if (text == nullptr)
-    {
-        std::printf("DIE\n");
-        return std::string();
-    }
-    return text;
-}
-
-void WriteFloat(tinyxml2::XMLElement* e, const char* name, float value)
+void WriteFloat(tinyxml2::XMLElement* e, const std::string& name, float value)
 {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.8g", value);
-    e->SetAttribute(name, buffer);
+    e->SetAttribute(name.c_str(), buffer);
 }
 
-void WriteVec(tinyxml2::XMLElement* e, const char* x, const char* y, const char* z, const glm::vec3& v)
+void WriteVec(tinyxml2::XMLElement* e, const std::string& prefix, const glm::vec3& v)
 {
-    WriteFloat(e, x, v.x);
-    WriteFloat(e, y, v.y);
-    WriteFloat(e, z, v.z);
+    WriteFloat(e, prefix + "X", v.x);
+    WriteFloat(e, prefix + "Y", v.y);
+    WriteFloat(e, prefix + "Z", v.z);
 }
 
 // The reader ignores element names, but the file must parse: a light name that is not an XML name (empty, with a
@@ -125,48 +176,21 @@ void Remove(std::vector<std::unique_ptr<L>>& lights, const std::string& name, in
     --count;
 }
 
-void ReadPoint(const tinyxml2::XMLElement* e, PointLight& l)
+// "LightType", "LightID", then the fields, as one top-level element.
+template <class L>
+void WriteLight(tinyxml2::XMLDocument& doc, const std::vector<LightField<L>>& fields, const L& light)
 {
-    l.m_Name = ReadName(e);
-    l.m_Color = ReadVec(e, "LightColorX", "LightColorY", "LightColorZ");
-    l.m_Specular = ReadVec(e, "SpecularX", "SpecularY", "SpecularZ");
-    l.m_Diffuse = ReadVec(e, "DiffuseX", "DiffuseY", "DiffuseZ");
-    l.m_SpecularPower = ReadFloat(e, "SpecularPower");
-    l.m_Position = ReadVec(e, "PosX", "PosY", "PosZ");
-}
-
-void ReadSpot(const tinyxml2::XMLElement* e, SpotLight& l)
-{
-    l.m_Name = ReadName(e);
-    l.m_Color = ReadVec(e, "LightColorX", "LightColorY", "LightColorZ");
-    l.m_Direction = ReadVec(e, "LightDirectionX", "LightDirectionY", "LightDirectionZ");
-    l.m_CutOff = ReadFloat(e, "CutoffAngle");
-    l.m_AmbientIntensity = ReadFloat(e, "AmbientIntensity");
-    l.m_DiffuseIntensity = ReadFloat(e, "DiffuseIntensity");
-    l.m_SpecularIntensity = ReadFloat(e, "SpecularIntensity");
-    l.m_AttenConstant = ReadFloat(e, "AttenuationConstant");
-    l.m_AttenLinear = ReadFloat(e, "AttenuationLinear");
-    l.m_AttenExp = ReadFloat(e, "AttenuationExp");
-    l.m_Position = ReadVec(e, "PosX", "PosY", "PosZ");
-}
-
-void ReadDirectional(const tinyxml2::XMLElement* e, DirectionalLight& l)
-{
-    l.m_Name = ReadName(e);
-    l.m_Color = ReadVec(e, "LightColorX", "LightColorY", "LightColorZ");
-    l.m_Direction = ReadVec(e, "LightDirectionX", "LightDirectionY", "LightDirectionZ");
-    l.m_AmbientIntensity = ReadFloat(e, "AmbientIntensity");
-    l.m_DiffuseIntensity = ReadFloat(e, "DiffuseIntensity");
-    l.m_SpecularIntensity = ReadFloat(e, "SpecularIntensity");
-}
-
-tinyxml2::XMLElement* NewLightElement(tinyxml2::XMLDocument& doc, const std::string& name, int type)
-{
-    tinyxml2::XMLElement* e = doc.NewElement(ElementName(name).c_str());
-    e->SetAttribute("LightType", type);
-    e->SetAttribute("LightID", name.c_str());
+    tinyxml2::XMLElement* e = doc.NewElement(ElementName(light.m_Name).c_str());
+    e->SetAttribute("LightType", light.m_Type);
+    e->SetAttribute("LightID", light.m_Name.c_str());
+    for (const LightField<L>& field : fields)
+    {
+        if (field.vector)
+            WriteVec(e, field.name, light.*field.vector);
+        else
+            WriteFloat(e, field.name, light.*field.scalar);
+    }
     doc.InsertEndChild(e);
-    return e;
 }
 
 // Leading table entries whose uniforms the program has, among the first `stored` lights: lights beyond the
@@ -205,42 +229,38 @@ bool LightMgr::LoadLightsFromFile(const std::string& path)
 {
     std::printf("   ***   LightMgr::LoadLightsFromFile()   ***   \n");
     tinyxml2::XMLDocument doc;
-    if (doc.LoadFile(PLATFORM::NativePath(path).c_str()) != tinyxml2::XML_SUCCESS)
+    if (!PLATFORM::LoadXmlFile(doc, path))
     {
         std::printf("LightMgr: Unable to load XML file.\n");
         return false;
     }
+    const ScopedDocumentName name(doc, path);
     const tinyxml2::XMLElement* first = doc.FirstChildElement();
     if (first == nullptr)
         return false;
     std::printf("Loading Global Ambient light\n");
-    m_GlobalAmbient = ReadVec(first, "AmbientX", "AmbientY", "AmbientZ");
+    m_GlobalAmbient = AttributeReader(first).Vec3("Ambient");
     for (const tinyxml2::XMLElement* e = first->NextSiblingElement(); e; e = e->NextSiblingElement())
     {
-        int type = 0;
-        const char* typeText = e->Attribute("LightType");
-        if (typeText == nullptr)
-            std::printf("DIE\n");
-        else if (std::sscanf(typeText, "%d", &type) != 1)
-            type = 0;
+        const int type = AttributeReader(e).Int("LightType");
         if (type == 0)
         {
             auto light = std::make_unique<PointLight>();
-            ReadPoint(e, *light);
+            ReadLight(e, PointFields(), *light);
             light->RefreshBV();
             Store(m_PointLights, std::move(light), g_PointLightCount);
         }
         else if (type == 1)
         {
             auto light = std::make_unique<SpotLight>();
-            ReadSpot(e, *light);
+            ReadLight(e, SpotFields(), *light);
             light->RefreshBV();
             Store(m_SpotLights, std::move(light), g_SpotLightCount);
         }
         else if (type == 2)
         {
             auto light = std::make_unique<DirectionalLight>();
-            ReadDirectional(e, *light);
+            ReadLight(e, DirectionalFields(), *light);
             m_DirectionalLight = std::move(light);
         }
     }
@@ -415,47 +435,23 @@ bool LightMgr::SaveLightsToFile(const std::string& path) const
 {
     tinyxml2::XMLDocument doc;
     tinyxml2::XMLElement* ambient = doc.NewElement("Global_Ambient");
-    WriteVec(ambient, "AmbientX", "AmbientY", "AmbientZ", m_GlobalAmbient);
+    WriteVec(ambient, "Ambient", m_GlobalAmbient);
     doc.InsertEndChild(ambient);
     for (const auto& l : m_PointLights)
-    {
-        tinyxml2::XMLElement* e = NewLightElement(doc, l->m_Name, l->m_Type);
-        WriteVec(e, "LightColorX", "LightColorY", "LightColorZ", l->m_Color);
-        WriteVec(e, "SpecularX", "SpecularY", "SpecularZ", l->m_Specular);
-        WriteVec(e, "DiffuseX", "DiffuseY", "DiffuseZ", l->m_Diffuse);
-        WriteFloat(e, "SpecularPower", l->m_SpecularPower);
-        WriteVec(e, "PosX", "PosY", "PosZ", l->m_Position);
-    }
+        WriteLight(doc, PointFields(), *l);
     for (const auto& l : m_SpotLights)
-    {
-        tinyxml2::XMLElement* e = NewLightElement(doc, l->m_Name, l->m_Type);
-        WriteVec(e, "LightColorX", "LightColorY", "LightColorZ", l->m_Color);
-        WriteVec(e, "LightDirectionX", "LightDirectionY", "LightDirectionZ", l->m_Direction);
-        WriteFloat(e, "CutoffAngle", l->m_CutOff);
-        WriteFloat(e, "AmbientIntensity", l->m_AmbientIntensity);
-        WriteFloat(e, "DiffuseIntensity", l->m_DiffuseIntensity);
-        WriteFloat(e, "SpecularIntensity", l->m_SpecularIntensity);
-        WriteFloat(e, "AttenuationConstant", l->m_AttenConstant);
-        WriteFloat(e, "AttenuationLinear", l->m_AttenLinear);
-        WriteFloat(e, "AttenuationExp", l->m_AttenExp);
-        WriteVec(e, "PosX", "PosY", "PosZ", l->m_Position);
-    }
+        WriteLight(doc, SpotFields(), *l);
     if (m_DirectionalLight)
+        WriteLight(doc, DirectionalFields(), *m_DirectionalLight);
+
+    tinyxml2::XMLPrinter printer;
+    doc.Print(&printer);
+    std::string error;
+    if (!PLATFORM::WriteFileAtomically(PLATFORM::NativePath(path),
+                                       std::string(printer.CStr(), static_cast<size_t>(printer.CStrSize() - 1)),
+                                       error))
     {
-        const DirectionalLight& l = *m_DirectionalLight;
-        tinyxml2::XMLElement* e = NewLightElement(doc, l.m_Name, l.m_Type);
-        WriteVec(e, "LightColorX", "LightColorY", "LightColorZ", l.m_Color);
-        WriteVec(e, "LightDirectionX", "LightDirectionY", "LightDirectionZ", l.m_Direction);
-        WriteFloat(e, "AmbientIntensity", l.m_AmbientIntensity);
-        WriteFloat(e, "DiffuseIntensity", l.m_DiffuseIntensity);
-        WriteFloat(e, "SpecularIntensity", l.m_SpecularIntensity);
-    }
-    const std::string target = PLATFORM::NativePath(path);
-    const std::string temporary = target + ".new";
-    if (doc.SaveFile(temporary.c_str()) != tinyxml2::XML_SUCCESS || std::rename(temporary.c_str(), target.c_str()) != 0)
-    {
-        std::remove(temporary.c_str());
-        std::printf("LightMgr: Unable to save the lights to %s\n", path.c_str());
+        std::printf("LightMgr: Unable to save the lights to %s (%s)\n", path.c_str(), error.c_str());
         return false;
     }
     return true;

@@ -3,6 +3,10 @@
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 
+#include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -14,79 +18,103 @@ namespace GRAPHICS
 {
 namespace
 {
-// One value line as the file spells it: atof for floats, atoi for the unsigned members (stored as unsigned, so
-// "-1" is 4294967295), and 0 for a line without a number. strtod/strtol never fail loudly, and strtol saturates
-// where atoi would be undefined.
-float ReadFloat(const std::string& line)
-{
-    return static_cast<float>(std::strtod(line.c_str(), nullptr));
-}
-
-unsigned int ReadUnsigned(const std::string& line)
-{
-    return static_cast<unsigned int>(std::strtol(line.c_str(), nullptr, 10));
-}
-
-// Walks the value lines of one block in file order.
+// Walks the value lines of one block in file order. A line is read as atof and atoi read it (leading blanks, a sign,
+// the number; what follows is ignored; the unsigned members are stored as unsigned, so "-1" is 4294967295). A line
+// that holds no number, or one too large for its member or not finite, reads as 0, and is reported with its line.
 class ValueReader
 {
 public:
-    explicit ValueReader(const std::vector<std::string>& lines) : m_Lines(lines) {}
-    const std::string& Text() { return m_Lines[m_Next++]; }
-    float Float() { return ReadFloat(Text()); }
-    unsigned int Unsigned() { return ReadUnsigned(Text()); }
-    glm::vec3 Vec3()
+    ValueReader(const std::vector<std::string>& lines, const std::string& fileName, size_t firstLine)
+        : m_Lines(lines), m_FileName(fileName), m_FirstLine(firstLine)
     {
-        glm::vec3 v;
-        v.x = Float();
-        v.y = Float();
-        v.z = Float();
-        return v;
+    }
+    const std::string& Text() { return m_Lines[m_Next++]; }
+    void Read(float& v)
+    {
+        const char* text = Text().c_str();
+        char* end = nullptr;
+        errno = 0;
+        const double value = std::strtod(text, &end);
+        v = 0.0f;
+        if (end == text)
+            Report("is not a number");
+        else if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(FLT_MAX))
+            Report("is not a finite float");
+        else
+            v = static_cast<float>(value);
+    }
+    void Read(unsigned int& v)
+    {
+        const char* text = Text().c_str();
+        char* end = nullptr;
+        errno = 0;
+        const long long value = std::strtoll(text, &end, 10);
+        v = 0;
+        if (end == text)
+            Report("is not a number");
+        else if (errno == ERANGE || value > static_cast<long long>(UINT_MAX) || value < -static_cast<long long>(UINT_MAX))
+            Report("is too large a number");
+        else
+            v = static_cast<unsigned int>(value);
+    }
+    void Read(bool& v)
+    {
+        unsigned int n = 0;
+        Read(n);
+        v = n != 0;
+    }
+    void Read(glm::vec3& v)
+    {
+        Read(v.x);
+        Read(v.y);
+        Read(v.z);
     }
 
 private:
+    void Report(const char* why) const
+    {
+        std::cout << m_FileName << " line " << m_FirstLine + m_Next - 1 << ": \"" << m_Lines[m_Next - 1] << "\" "
+                  << why << "; 0 is taken" << std::endl;
+    }
+
     const std::vector<std::string>& m_Lines;
+    const std::string& m_FileName;
+    size_t m_FirstLine; // the file's line number of the first value line
     size_t m_Next = 0;
 };
 
-ParticleEffect ParseValues(const std::vector<std::string>& lines)
+ParticleEffect ParseValues(const std::vector<std::string>& lines, const std::string& fileName, size_t firstLine)
 {
-    ValueReader in(lines);
+    ValueReader in(lines, fileName, firstLine);
     ParticleEffect e;
     e.name = in.Text();
-    e.lifeTimeMin = in.Float();
-    e.lifeTimeMax = in.Float();
-    e.emissionMode = in.Unsigned();
-    e.emissionAmount = in.Unsigned();
-    e.emissionRate = in.Float();
-    e.emissionCount = in.Unsigned();
-    e.maxEmissionCount = in.Unsigned();
-    e.spawnMin = in.Vec3();
-    e.spawnMax = in.Vec3();
-    e.spawnOffset = in.Float();
-    e.position = in.Vec3();
-    e.direction = in.Vec3();
-    e.directionMin = in.Vec3();
-    e.directionMax = in.Vec3();
-    e.speed = in.Float();
-    e.speedOffset = in.Float();
-    e.acceleration = in.Vec3();
-    e.colorStart = in.Vec3();
-    e.colorEnd = in.Vec3();
-    e.colorOffset = in.Vec3();
-    e.sizeStart = in.Float();
-    e.sizeEnd = in.Float();
-    e.sizeOffset = in.Float();
-    e.isLightSource = in.Unsigned() != 0;
-    e.affectorMode1 = in.Unsigned();
-    e.affectorPosition1 = in.Vec3();
-    e.affectorStrength1 = in.Float();
-    e.affectorMode2 = in.Unsigned();
-    e.affectorPosition2 = in.Vec3();
-    e.affectorStrength2 = in.Float();
+#define READ_VALUE(type, member) in.Read(e.member);
+    TOVALINE_PARTICLE_EFFECT_VALUES(READ_VALUE)
+#undef READ_VALUE
     e.textureName = in.Text();
     return e;
 }
+
+// Writes value lines: floats in a standard stream's default form, six significant digits ("0.25", "-30", "1e-07").
+class ValueWriter
+{
+public:
+    ValueWriter() { m_Out.imbue(std::locale::classic()); } // "0.25" whatever the user's locale
+    void Text(const std::string& v) { m_Out << v << '\n'; }
+    void Write(float v) { m_Out << v << '\n'; }
+    void Write(unsigned int v) { m_Out << v << '\n'; }
+    void Write(bool v) { m_Out << (v ? 1 : 0) << '\n'; }
+    void Write(const glm::vec3& v)
+    {
+        Write(v.x);
+        Write(v.y);
+        Write(v.z);
+    }
+    std::string Str() const { return m_Out.str(); }
+
+private:
+    std::ostringstream m_Out;
+};
 
 const char* const kList = "<List>";
 const char* const kListEnd = "</List>";
@@ -150,7 +178,7 @@ bool Read(std::istream& in, const std::string& fileName, std::vector<ParticleEff
             std::cout << fileName << " line " << start + 1 << ": effect \"" << label << "\" has " << values.size()
                       << " value lines instead of " << kValueLines << " and is skipped" << std::endl;
         else
-            read.push_back(ParseValues(values));
+            read.push_back(ParseValues(values, fileName, start + 2));
     }
 
     if (!ended)
@@ -163,52 +191,19 @@ bool Read(std::istream& in, const std::string& fileName, std::vector<ParticleEff
     return true;
 }
 
-std::string WriteValues(const ParticleEffect& e)
+std::string WriteValues(const ParticleEffect& effect)
 {
-    std::ostringstream out;
-    out.imbue(std::locale::classic()); // "0.25" whatever the user's locale
-    auto f = [&](float v) { out << v << '\n'; };
-    auto u = [&](unsigned int v) { out << v << '\n'; };
-    auto v3 = [&](const glm::vec3& v) {
-        f(v.x);
-        f(v.y);
-        f(v.z);
-    };
-    out << e.name << '\n';
-    f(e.lifeTimeMin);
-    f(e.lifeTimeMax);
-    u(e.emissionMode);
-    u(e.emissionAmount);
-    f(e.emissionRate);
     // The count is what a running system has used up. The editor copies its running system's effect back into the
     // list, so saving the count would store a limited effect as spent, and it would never emit again once loaded.
-    u(0);
-    u(e.maxEmissionCount);
-    v3(e.spawnMin);
-    v3(e.spawnMax);
-    f(e.spawnOffset);
-    v3(e.position);
-    v3(e.direction);
-    v3(e.directionMin);
-    v3(e.directionMax);
-    f(e.speed);
-    f(e.speedOffset);
-    v3(e.acceleration);
-    v3(e.colorStart);
-    v3(e.colorEnd);
-    v3(e.colorOffset);
-    f(e.sizeStart);
-    f(e.sizeEnd);
-    f(e.sizeOffset);
-    out << (e.isLightSource ? 1 : 0) << '\n';
-    u(e.affectorMode1);
-    v3(e.affectorPosition1);
-    f(e.affectorStrength1);
-    u(e.affectorMode2);
-    v3(e.affectorPosition2);
-    f(e.affectorStrength2);
-    out << e.textureName << '\n';
-    return out.str();
+    ParticleEffect e = effect;
+    e.emissionCount = 0;
+    ValueWriter out;
+    out.Text(e.name);
+#define WRITE_VALUE(type, member) out.Write(e.member);
+    TOVALINE_PARTICLE_EFFECT_VALUES(WRITE_VALUE)
+#undef WRITE_VALUE
+    out.Text(e.textureName);
+    return out.Str();
 }
 
 std::string Write(const std::vector<ParticleEffect>& effects)

@@ -11,6 +11,41 @@
 
 namespace GRAPHICS
 {
+// The members between name and textureName, in the order of the record, of the effect list file's value lines and of
+// the reflected properties: the one list the file's reader and writer and the reflection record are made from.
+// X(type, member) for each; the types are float, unsigned int, glm::vec3 and bool.
+#define TOVALINE_PARTICLE_EFFECT_VALUES(X) \
+    X(float, lifeTimeMin)                  \
+    X(float, lifeTimeMax)                  \
+    X(unsigned int, emissionMode)          \
+    X(unsigned int, emissionAmount)        \
+    X(float, emissionRate)                 \
+    X(unsigned int, emissionCount)         \
+    X(unsigned int, maxEmissionCount)      \
+    X(glm::vec3, spawnMin)                 \
+    X(glm::vec3, spawnMax)                 \
+    X(float, spawnOffset)                  \
+    X(glm::vec3, position)                 \
+    X(glm::vec3, direction)                \
+    X(glm::vec3, directionMin)             \
+    X(glm::vec3, directionMax)             \
+    X(float, speed)                        \
+    X(float, speedOffset)                  \
+    X(glm::vec3, acceleration)             \
+    X(glm::vec3, colorStart)               \
+    X(glm::vec3, colorEnd)                 \
+    X(glm::vec3, colorOffset)              \
+    X(float, sizeStart)                    \
+    X(float, sizeEnd)                      \
+    X(float, sizeOffset)                   \
+    X(bool, isLightSource)                 \
+    X(unsigned int, affectorMode1)         \
+    X(glm::vec3, affectorPosition1)        \
+    X(float, affectorStrength1)            \
+    X(unsigned int, affectorMode2)         \
+    X(glm::vec3, affectorPosition2)        \
+    X(float, affectorStrength2)
+
 // A plain record: copying it copies everything, and a new one is all zero with empty texts. The member order is
 // the order of the effect list file and of the reflected properties.
 struct ParticleEffect

@@ -47,7 +47,7 @@ MetaMethod<ParticleEffect, std::string>& NameAccessors(MetaMethod<ParticleEffect
 
 #define EFFECT_PROPERTY(type, member) \
     static MetaMethod<ParticleEffect, type> member(#member); \
-    Accessors<type, &ParticleEffect::member>(member)
+    Accessors<type, &ParticleEffect::member>(member);
 
 void ParticleEffect::RegisterMeta()
 {
@@ -60,45 +60,10 @@ void ParticleEffect::RegisterMeta()
 
     static MetaMethod<ParticleEffect, std::string> name("name");
     NameAccessors(name);
-    EFFECT_PROPERTY(float, lifeTimeMin);
-    EFFECT_PROPERTY(float, lifeTimeMax);
-    EFFECT_PROPERTY(unsigned int, emissionMode);
-    EFFECT_PROPERTY(unsigned int, emissionAmount);
-    EFFECT_PROPERTY(float, emissionRate);
-    EFFECT_PROPERTY(unsigned int, emissionCount);
-    EFFECT_PROPERTY(unsigned int, maxEmissionCount);
-    EFFECT_PROPERTY(glm::vec3, spawnMin);
-    EFFECT_PROPERTY(glm::vec3, spawnMax);
-    EFFECT_PROPERTY(float, spawnOffset);
-    EFFECT_PROPERTY(glm::vec3, position);
-    EFFECT_PROPERTY(glm::vec3, direction);
-    EFFECT_PROPERTY(glm::vec3, directionMin);
-    EFFECT_PROPERTY(glm::vec3, directionMax);
-    EFFECT_PROPERTY(float, speed);
-    EFFECT_PROPERTY(float, speedOffset);
-    EFFECT_PROPERTY(glm::vec3, acceleration);
-    EFFECT_PROPERTY(glm::vec3, colorStart);
-    EFFECT_PROPERTY(glm::vec3, colorEnd);
-    EFFECT_PROPERTY(glm::vec3, colorOffset);
-    EFFECT_PROPERTY(float, sizeStart);
-    EFFECT_PROPERTY(float, sizeEnd);
-    EFFECT_PROPERTY(float, sizeOffset);
-    EFFECT_PROPERTY(bool, isLightSource);
-    EFFECT_PROPERTY(unsigned int, affectorMode1);
-    EFFECT_PROPERTY(glm::vec3, affectorPosition1);
-    EFFECT_PROPERTY(float, affectorStrength1);
-    EFFECT_PROPERTY(unsigned int, affectorMode2);
-    EFFECT_PROPERTY(glm::vec3, affectorPosition2);
-    EFFECT_PROPERTY(float, affectorStrength2);
-
-    record.AddProperties({&name,           &lifeTimeMin,      &lifeTimeMax,       &emissionMode,
-                          &emissionAmount, &emissionRate,     &emissionCount,     &maxEmissionCount,
-                          &spawnMin,       &spawnMax,         &spawnOffset,       &position,
-                          &direction,      &directionMin,     &directionMax,      &speed,
-                          &speedOffset,    &acceleration,     &colorStart,        &colorEnd,
-                          &colorOffset,    &sizeStart,        &sizeEnd,           &sizeOffset,
-                          &isLightSource,  &affectorMode1,    &affectorPosition1, &affectorStrength1,
-                          &affectorMode2,  &affectorPosition2, &affectorStrength2});
+    TOVALINE_PARTICLE_EFFECT_VALUES(EFFECT_PROPERTY)
+#define EFFECT_PROPERTY_ADDRESS(type, member) &member,
+    record.AddProperties({&name, TOVALINE_PARTICLE_EFFECT_VALUES(EFFECT_PROPERTY_ADDRESS)});
+#undef EFFECT_PROPERTY_ADDRESS
 }
 #undef EFFECT_PROPERTY
 } // namespace GRAPHICS

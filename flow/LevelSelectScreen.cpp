@@ -6,6 +6,7 @@
 #include "engine/UIElement.h"
 #include "engine/Utilities.h"
 #include "flow/MainMenu.h"
+#include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 #include "world/GameObjMgr.h"
 
@@ -188,21 +189,10 @@ bool LevelSelectScreen::SaveUnlockedCount()
     if (m_saveDir.empty())
         m_saveDir = GetSaveDirectory();
     const std::string path = PLATFORM::NativePath(m_saveDir + kSaveFileName);
-    const std::string partial = path + ".new";
-    bool written = false;
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        if (out)
-        {
-            out << m_unlockedCount;
-            out.close();
-            written = static_cast<bool>(out);
-        }
-    }
-    if (written && std::rename(partial.c_str(), path.c_str()) == 0)
+    std::string error;
+    if (PLATFORM::WriteFileAtomically(path, std::to_string(m_unlockedCount), error))
         return true;
-    std::remove(partial.c_str());
-    std::cout << "Unable to save the unlocked levels to " << path << std::endl;
+    std::cout << "Unable to save the unlocked levels to " << path << " (" << error << ")" << std::endl;
     return false;
 }
 

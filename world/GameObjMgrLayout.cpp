@@ -2,8 +2,10 @@
 // reader dispatches on "ClassName"; the element names are only there because XML needs them.
 #include "world/GameObjMgr.h"
 
+#include "engine/AttributeReader.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
+#include "platform/XmlFile.h"
 #include "world/AI.h"
 #include "world/AIWaypoint.h"
 #include "world/Baka.h"
@@ -31,11 +33,12 @@ void GameObjMgr::CreateAndInitGameObjects(const std::string& path)
         return;
     }
     tinyxml2::XMLDocument document;
-    if (document.LoadFile(PLATFORM::NativePath(path).c_str()) != tinyxml2::XML_SUCCESS)
+    if (!PLATFORM::LoadXmlFile(document, path))
     {
         std::cout << "Unable to load XML file." << std::endl;
         return;
     }
+    const ScopedDocumentName name(document, path);
 
     for (tinyxml2::XMLElement* element = document.FirstChildElement(); element != nullptr;
          element = element->NextSiblingElement())

@@ -1,6 +1,6 @@
-// Reading and writing the attributes of a level layout element. A missing attribute prints "DIE" and gives its
-// default, as the layout files have always been read; a value that does not parse as a number gives 0 and is
-// reported with its line.
+// Reading and writing the attributes of a level layout element. The reading is AttributeReader's, with the
+// layout's defaults: a missing attribute prints "DIE" and gives 0, false or empty text; a value that cannot be used
+// is reported with its file and line and gives the same.
 #pragma once
 
 #include <string>

@@ -221,3 +221,28 @@ TEST_F(LightMgrTest, MissingOrBrokenFilesChangeNothing)
     EXPECT_FALSE(LightMgr::Instance().m_LightsLoaded);
     LightMgr::Instance().Update(glm::vec3(0)); // nothing loaded: nothing uploaded, nothing drawn
 }
+
+// A value that cannot be a number is said, with its file, line and light, and reads as 0; the light still loads.
+TEST_F(LightMgrTest, BadNumbersAreReportedAndReadAsZero)
+{
+    const std::string path = dir.Write("lights.xml", std::string(R"(<Global_Ambient AmbientX="0.1" AmbientY="dim" AmbientZ="0.3"/>
+<A LightType="0" LightID="Lamp" LightColorX="1" LightColorY="1e99" LightColorZ="1" SpecularX="0" SpecularY="0" SpecularZ="0" DiffuseX="1" DiffuseY="1" DiffuseZ="1" SpecularPower="nan" PosX="1" PosY="2" PosZ="3"/>
+<B LightType="spot" LightID="Typed"/>
+)"));
+    const std::string out = Load(path);
+    ASSERT_TRUE(loaded);
+    LightMgr& lights = LightMgr::Instance();
+    EXPECT_EQ(lights.m_GlobalAmbient, glm::vec3(0.1f, 0.0f, 0.3f));
+    EXPECT_NE(out.find("lights.xml line 1: <Global_Ambient> AmbientY=\"dim\" is not a number; 0 is kept."),
+              std::string::npos)
+        << out;
+    ASSERT_EQ(lights.m_PointLights.size(), 2u); // "spot" is no type number: 0, a point light
+    const PointLight& lamp = *lights.m_PointLights[0];
+    EXPECT_EQ(lamp.m_Color, glm::vec3(1.0f, 0.0f, 1.0f));
+    EXPECT_EQ(lamp.m_SpecularPower, 0.0f);
+    EXPECT_EQ(lamp.m_Position, glm::vec3(1, 2, 3));
+    for (const char* said : {"line 2: <A> LightColorY=\"1e99\" is too large a number",
+                             "line 2: <A> SpecularPower=\"nan\" is not a finite number",
+                             "line 3: <B> LightType=\"spot\" is not a number"})
+        EXPECT_NE(out.find(said), std::string::npos) << said << "\n" << out;
+}

@@ -236,6 +236,43 @@ TEST(Camera, StrafeSwayDecaysToRest)
     EXPECT_EQ(cam.alpha, 0.5f);
 }
 
+TEST(Camera, ValuesThatCannotMakeAProjectionKeepTheDefaults)
+{
+    struct Case
+    {
+        const char* name;
+        const char* fov;
+        const char* nearPlane;
+        const char* farPlane;
+        bool kept; // the file's three values; otherwise the defaults
+    };
+    const Case cases[] = {
+        {"usable", "45", "0.5", "100", true},
+        {"a near plane at the eye", "45", "0", "100", false},
+        {"a near plane behind the eye", "45", "-1", "100", false},
+        {"a far plane before the near one", "45", "10", "5", false},
+        {"a negative field of view", "-30", "0.5", "100", false},
+        {"a field of view all round", "180", "0.5", "100", false},
+        {"a field of view that is not a number", "nan", "0.5", "100", false},
+        {"a far plane beyond a float", "45", "0.5", "1e400", false},
+    };
+    for (const Case& c : cases)
+    {
+        TempDir dir;
+        const std::string path = dir.Write("CamConfig.xml", std::string("<CameraNode CameraFOVX=\"") + c.fov +
+                                                                "\" CameraNear=\"" + c.nearPlane + "\" CameraFar=\"" +
+                                                                c.farPlane + "\"/>");
+        Camera cam;
+        testing::internal::CaptureStdout();
+        ASSERT_TRUE(cam.LoadConfig(path)) << c.name;
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(log.find("no usable projection") == std::string::npos, c.kept) << c.name << ": " << log;
+        EXPECT_FLOAT_EQ(cam.m_Config.fovX, c.kept ? 45.0f : Camera::kDefaultFOV) << c.name;
+        EXPECT_FLOAT_EQ(cam.m_Config.nearPlane, c.kept ? 0.5f : Camera::kDefaultNear) << c.name;
+        EXPECT_FLOAT_EQ(cam.m_Config.farPlane, c.kept ? 100.0f : Camera::kDefaultFar) << c.name;
+    }
+}
+
 TEST(Camera, ConfigFileReadsEveryValueAndAMissingFileChangesNothing)
 {
     TempDir dir;
@@ -247,7 +284,11 @@ TEST(Camera, ConfigFileReadsEveryValueAndAMissingFileChangesNothing)
     Camera cam;
     testing::internal::CaptureStdout();
     cam.Reset(path);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "DIE\n"); // CameraSpeed is missing
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("DIE\n"), std::string::npos) << log; // CameraSpeed is missing
+    EXPECT_NE(log.find("CamConfig.xml line 1: <CameraNode> CameraFar=\"abc\" is not a number; 0 is kept."),
+              std::string::npos)
+        << log;
     EXPECT_FLOAT_EQ(cam.m_FOV, 60.0f);
     EXPECT_FLOAT_EQ(cam.m_FOVY, 45.0f);
     EXPECT_FLOAT_EQ(cam.m_Radius, 8.0f);
@@ -255,7 +296,7 @@ TEST(Camera, ConfigFileReadsEveryValueAndAMissingFileChangesNothing)
     EXPECT_FLOAT_EQ(cam.m_TargetBeta, 0.25f);
     EXPECT_EQ(cam.m_Target, glm::vec3(4, 5, 6));
     EXPECT_FLOAT_EQ(cam.m_Near, 0.1f);
-    EXPECT_FLOAT_EQ(cam.m_Far, 0.0f); // not a number
+    EXPECT_FLOAT_EQ(cam.m_Far, Camera::kDefaultFar); // read as 0, which makes no projection
     EXPECT_TRUE(cam.m_Idle);
     EXPECT_TRUE(cam.m_ViewChanged && cam.m_ProjectionChanged);
 

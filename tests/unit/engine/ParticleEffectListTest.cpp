@@ -242,3 +242,50 @@ TEST(ParticleEffectMeta, ThirtyOneAccessorsFoundByTypeIdOnly)
     record->FindProperty("name")->GetTwSetCallback()(&typed, &effect);
     EXPECT_EQ(effect.name, "Typed");
 }
+
+// A value line that holds no usable number reads as 0 and says so with its line; the effect still loads.
+TEST(ParticleEffectList, UnusableNumbersAreReportedAndReadAsZero)
+{
+    struct Case
+    {
+        int valueLine; // 1-based among the 56: 2 lifeTimeMin, 4 emissionMode, 45 isLightSource
+        const char* text;
+        const char* said; // null: read silently
+    };
+    const Case cases[] = {
+        {2, "0.5 seconds", nullptr},
+        {2, "1e400", "is not a finite float"},
+        {2, "nan", "is not a finite float"},
+        {2, "fast", "is not a number"},
+        {4, "-1", nullptr}, // as atoi stored unsigned: the largest value
+        {4, "99999999999999999999", "is too large a number"},
+        {45, "", "is not a number"},
+    };
+    for (const Case& c : cases)
+    {
+        std::string text = "<List>\n<Effect>\nName\n";
+        for (int line = 2; line <= 55; ++line)
+            text += (line == c.valueLine ? std::string(c.text) : std::string("1")) + "\n";
+        text += "TEX_X\n</Effect>\n</List>\n";
+        TempDir dir;
+        std::vector<ParticleEffect> effects;
+        testing::internal::CaptureStdout();
+        ASSERT_TRUE(GRAPHICS::LoadEffectList(dir.Write("effects.txt", text), effects)) << c.text;
+        const std::string log = testing::internal::GetCapturedStdout();
+        ASSERT_EQ(effects.size(), 1u) << c.text;
+        const std::string at = "effects.txt line " + std::to_string(c.valueLine + 2) + ": \"" + c.text + "\" ";
+        if (c.said)
+        {
+            EXPECT_NE(log.find(at + c.said + "; 0 is taken"), std::string::npos) << c.text << ": " << log;
+            if (c.valueLine == 2)
+                EXPECT_EQ(effects[0].lifeTimeMin, 0.0f);
+            if (c.valueLine == 4)
+                EXPECT_EQ(effects[0].emissionMode, 0u);
+            if (c.valueLine == 45)
+                EXPECT_FALSE(effects[0].isLightSource);
+        }
+        else
+            EXPECT_EQ(log.find(" is "), std::string::npos) << c.text << ": " << log;
+        EXPECT_EQ(effects[0].lifeTimeMax, 1.0f) << c.text;
+    }
+}

@@ -196,11 +196,14 @@ TEST_F(LayoutTest, HostileValuesLoadSafely)
     mgr.CreateAndInitGameObjects(path);
     const std::string out = testing::internal::GetCapturedStdout();
 
+    // A value that cannot be used is reported with its file, line and text, and reads as the layout's default 0;
+    // the other axes stand. No component that is not finite reaches an object.
     EXPECT_EQ(mgr.m_PropMap.at("NotANumber")->m_PHYComponent->m_Position, glm::vec3(0, 4, 5));
-    EXPECT_NE(out.find("\"PosX\""), std::string::npos) << out;
-    // A position with a component that is not finite keeps the old position, on every axis.
-    EXPECT_EQ(mgr.m_PropMap.at("NaNY")->m_PHYComponent->m_Position, glm::vec3(0.0f));
-    EXPECT_EQ(mgr.m_PropMap.at("InfZ")->m_PHYComponent->m_Position, glm::vec3(0.0f));
+    EXPECT_NE(out.find("hostile.xml line 1: <Obj> PosX=\"abc\" is not a number; 0 is kept."), std::string::npos)
+        << out;
+    EXPECT_EQ(mgr.m_PropMap.at("NaNY")->m_PHYComponent->m_Position, glm::vec3(1, 0, 3));
+    EXPECT_NE(out.find("line 2: <Obj> PosY=\"nan\" is not a finite number"), std::string::npos) << out;
+    EXPECT_EQ(mgr.m_PropMap.at("InfZ")->m_PHYComponent->m_Position, glm::vec3(1, 2, 0));
     const Interactable& counted = *mgr.m_InteractableMap.at("Counted");
     EXPECT_LT(counted.m_AbilityData.MD.m_WaypointList.size(), 40u);
     EXPECT_EQ(counted.m_ActiveAbilities, 64u);

@@ -1,0 +1,164 @@
+#include "engine/AttributeReader.h"
+
+#include <tinyxml2.h>
+
+#include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+namespace ZENDAR
+{
+namespace
+{
+std::map<const tinyxml2::XMLDocument*, std::string>& DocumentNames()
+{
+    static std::map<const tinyxml2::XMLDocument*, std::string> names;
+    return names;
+}
+
+std::string FileOf(const tinyxml2::XMLElement* element)
+{
+    const auto& names = DocumentNames();
+    const auto found = names.find(element->GetDocument());
+    return found == names.end() ? std::string("(text in memory)") : found->second;
+}
+
+template <typename T>
+std::string Shown(T value)
+{
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+} // namespace
+
+ScopedDocumentName::ScopedDocumentName(const tinyxml2::XMLDocument& document, const std::string& path)
+    : m_Document(&document)
+{
+    DocumentNames()[m_Document] = path;
+}
+
+ScopedDocumentName::~ScopedDocumentName()
+{
+    DocumentNames().erase(m_Document);
+}
+
+bool AttributeReader::Has(const char* name) const
+{
+    return m_Element->Attribute(name) != nullptr;
+}
+
+const char* AttributeReader::Find(const char* name) const
+{
+    const char* text = m_Element->Attribute(name);
+    if (text == nullptr)
+        std::cout << "DIE\n";
+    return text;
+}
+
+void AttributeReader::Report(const char* name, const char* text, const char* why, const std::string& kept) const
+{
+    std::cout << FileOf(m_Element) << " line " << m_Element->GetLineNum() << ": <" << m_Element->Name() << "> "
+              << name << "=\"" << text << "\" " << why << "; " << kept << " is kept." << std::endl;
+}
+
+std::string AttributeReader::Text(const char* name, const std::string& fallback) const
+{
+    const char* text = Find(name);
+    return text != nullptr ? std::string(text) : fallback;
+}
+
+float AttributeReader::Float(const char* name, float fallback) const
+{
+    const char* text = Find(name);
+    if (text == nullptr)
+        return fallback;
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(text, &end);
+    if (end == text)
+        Report(name, text, "is not a number", Shown(fallback));
+    else if (std::isnan(value) || (std::isinf(value) && errno != ERANGE)) // "nan", "inf" spelled out
+        Report(name, text, "is not a finite number", Shown(fallback));
+    else if (std::isinf(value) || std::fabs(value) > static_cast<double>(FLT_MAX))
+        Report(name, text, "is too large a number", Shown(fallback));
+    else
+        return static_cast<float>(value); // an underflow reads as the zero it nearly is, as "%f" reads it
+    return fallback;
+}
+
+int AttributeReader::Int(const char* name, int fallback) const
+{
+    const char* text = Find(name);
+    if (text == nullptr)
+        return fallback;
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text)
+        Report(name, text, "is not a number", Shown(fallback));
+    else if (errno == ERANGE || value < INT_MIN || value > INT_MAX)
+        Report(name, text, "is too large a number", Shown(fallback));
+    else
+        return static_cast<int>(value);
+    return fallback;
+}
+
+unsigned AttributeReader::Unsigned(const char* name, unsigned fallback) const
+{
+    const char* text = Find(name);
+    if (text == nullptr)
+        return fallback;
+    char* end = nullptr;
+    errno = 0;
+    // strtoll, not strtoul: the sign is seen and range-checked before it is folded into unsigned arithmetic.
+    const long long value = std::strtoll(text, &end, 10);
+    if (end == text)
+        Report(name, text, "is not a number", Shown(fallback));
+    else if (errno == ERANGE || value > static_cast<long long>(UINT_MAX) || value < -static_cast<long long>(UINT_MAX))
+        Report(name, text, "is too large a number", Shown(fallback));
+    else
+        return static_cast<unsigned>(value);
+    return fallback;
+}
+
+bool AttributeReader::Bool(const char* name, bool fallback) const
+{
+    const char* text = Find(name);
+    if (text == nullptr)
+        return fallback;
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text, &end, 10);
+    if (end != text)
+    {
+        if (errno != ERANGE)
+            return value != 0;
+        Report(name, text, "is too large a number", fallback ? "true" : "false");
+        return fallback;
+    }
+    for (const char* word : {"true", "True", "TRUE"})
+        if (std::strcmp(text, word) == 0)
+            return true;
+    for (const char* word : {"false", "False", "FALSE"})
+        if (std::strcmp(text, word) == 0)
+            return false;
+    Report(name, text, "is neither a number nor true or false", fallback ? "true" : "false");
+    return fallback;
+}
+
+glm::vec3 AttributeReader::Vec3(const std::string& prefix, const glm::vec3& fallback) const
+{
+    glm::vec3 v;
+    v.x = Float((prefix + "X").c_str(), fallback.x);
+    v.y = Float((prefix + "Y").c_str(), fallback.y);
+    v.z = Float((prefix + "Z").c_str(), fallback.z);
+    return v;
+}
+} // namespace ZENDAR

@@ -4,7 +4,7 @@
 
 #include "engine/AudioMgr.h"
 
-#include "unit/TempDir.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "flow/JournalScreen.h"
 #include "world/GameObjMgr.h"
 
-#include "unit/TempDir.h"
+#include "support/TempDir.h"
 
 #include <functional>
 #include <vector>

@@ -66,13 +66,21 @@ TEST(AttributeReader, BadValuesAreReportedWithTheirPlaceAndKeepTheDefault)
         EXPECT_EQ(c.read(AttributeReader(doc.FirstChildElement())), c.value) << label;
         const std::string log = testing::internal::GetCapturedStdout();
         if (c.said == nullptr)
+        {
             EXPECT_EQ(log, "") << label;
+        }
         else if (std::string(c.said) == "DIE")
+        {
             EXPECT_EQ(log, "DIE\n") << label;
+        }
         else
+        {
             EXPECT_EQ(log.find(std::string("Designer.xml line 2: <Node> ")), 0u) << label << ": " << log;
+        }
         if (c.said)
+        {
             EXPECT_NE(log.find(c.said), std::string::npos) << label << ": " << log;
+        }
     }
 }
 

@@ -277,15 +277,15 @@ TEST(ParticleEffectList, UnusableNumbersAreReportedAndReadAsZero)
         if (c.said)
         {
             EXPECT_NE(log.find(at + c.said + "; 0 is taken"), std::string::npos) << c.text << ": " << log;
-            if (c.valueLine == 2)
-                EXPECT_EQ(effects[0].lifeTimeMin, 0.0f);
-            if (c.valueLine == 4)
-                EXPECT_EQ(effects[0].emissionMode, 0u);
-            if (c.valueLine == 45)
-                EXPECT_FALSE(effects[0].isLightSource);
+            const bool zero = c.valueLine == 2 ? effects[0].lifeTimeMin == 0.0f
+                              : c.valueLine == 4 ? effects[0].emissionMode == 0u
+                                                 : !effects[0].isLightSource;
+            EXPECT_TRUE(zero) << c.text;
         }
         else
+        {
             EXPECT_EQ(log.find(" is "), std::string::npos) << c.text << ": " << log;
+        }
         EXPECT_EQ(effects[0].lifeTimeMax, 1.0f) << c.text;
     }
 }

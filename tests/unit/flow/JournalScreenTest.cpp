@@ -9,7 +9,7 @@
 #include "engine/UIRenderer.h"
 #include "flow/JournalScreen.h"
 
-#include "unit/TempDir.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -59,7 +59,9 @@ TEST(LevelManifestLoad, EachUnusableEntryIsReportedAndOnlyAFullLoadSucceeds)
         for (const std::string& words : c.said)
             EXPECT_NE(log.find(words), std::string::npos) << c.name << ": " << log;
         if (c.ok)
+        {
             EXPECT_EQ(log, "") << c.name;
+        }
     }
 }
 

@@ -66,7 +66,9 @@ TEST(DataFile, OnlyRegularFilesWithinTheCapAreRead)
             EXPECT_NE(log.find(c.reason), std::string::npos) << c.name << ": " << log;
         }
         else
+        {
             EXPECT_EQ(log, "") << c.name;
+        }
     }
 }
 

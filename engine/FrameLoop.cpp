@@ -125,6 +125,10 @@ void DisplayCallback()
             glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
             TwDraw();
         }
+    }
+    HandleReleasedGlobalKeys();
+    if (states.m_FrameState == GS_LEVEL)
+    {
         HandleGlobalKeys();
         if (g_CurrentInputResponseSet)
             g_CurrentInputResponseSet->Update(static_cast<float>(g_DeltaTime));

@@ -18,11 +18,25 @@ const unsigned char kUnlockAllKey = 'l';
 void HandleGlobalKeys()
 {
     InputState& input = InputState::Instance();
-    // Called from the frame loop and from key presses; the edges of one frame are acted on once, or Esc would pause
-    // and resume in one frame and the player would walk twice per frame whenever a key went down.
+    // Called from the frame loop and from key presses; the edges of one frame are acted on once, or the player would
+    // walk twice per frame whenever a key went down.
     if (input.m_GlobalKeysFrame == input.m_FrameCount)
         return;
     input.m_GlobalKeysFrame = input.m_FrameCount;
+
+    const Application& app = Application::Instance();
+    if ((!app.m_IsPaused || app.m_EditorMode) && g_CurrentInputResponseSet)
+        g_CurrentInputResponseSet->HandleKeys();
+}
+
+void HandleReleasedGlobalKeys()
+{
+    InputState& input = InputState::Instance();
+    // Once per frame from the frame loop, in every state: a release is seen whether or not another key goes down
+    // in its frame, and whatever order the frame's events came in, and it is acted on once.
+    if (input.m_ReleasedKeysFrame == input.m_FrameCount)
+        return;
+    input.m_ReleasedKeysFrame = input.m_FrameCount;
 
     GameStateMgr& states = GameStateMgr::Instance();
     Application& app = Application::Instance();
@@ -51,9 +65,6 @@ void HandleGlobalKeys()
                 app.Pause();
         }
     }
-
-    if ((!app.m_IsPaused || app.m_EditorMode) && g_CurrentInputResponseSet)
-        g_CurrentInputResponseSet->HandleKeys();
 
     if (input.IsKeyReleased(kUnlockAllKey))
         EngineHooks::Run(g_EngineHooks.unlockAllLevels);

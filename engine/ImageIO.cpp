@@ -1,6 +1,8 @@
 #include "engine/ImageIO.h"
 
-#include "platform/Paths.h"
+#include "platform/DataFile.h"
+
+#include <SOIL/SOIL.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -98,15 +100,41 @@ void Deliver(unsigned char* image, const TGAInfo& info, unsigned char** pixels, 
 }
 } // namespace
 
+unsigned char* DecodeImageFile(const std::string& path, int* width, int* height, int* channels, int forceChannels)
+{
+    std::string bytes;
+    if (PLATFORM::ReadDataFile(path, bytes) != PLATFORM::DataFileStatus::Ok || bytes.empty())
+        return nullptr;
+    return SOIL_load_image_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()),
+                                       width, height, channels, forceChannels);
+}
+
 bool LoadTGA(const std::string& path, unsigned char** pixels, int* width, int* height, int* channels)
 {
-    std::FILE* file = std::fopen(PLATFORM::NativePath(path).c_str(), "rb");
+    std::string bytes;
+    if (PLATFORM::ReadDataFile(path, bytes) != PLATFORM::DataFileStatus::Ok)
+    {
+        std::printf("Could not open texture file\n");
+        return false;
+    }
+    return LoadTGAFromMemory(bytes, pixels, width, height, channels);
+}
+
+bool LoadTGAFromMemory(const std::string& bytes, unsigned char** pixels, int* width, int* height, int* channels)
+{
+    unsigned char header[12];
+    if (bytes.size() < sizeof header)
+    {
+        std::printf("Could not read file header\n");
+        return false;
+    }
+    // The body readers take a stream: the bytes read once through the data-file guard become one.
+    std::FILE* file = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
     if (file == nullptr)
     {
         std::printf("Could not open texture file\n");
         return false;
     }
-    unsigned char header[12];
     if (std::fread(header, 1, sizeof header, file) != sizeof header)
     {
         std::printf("Could not read file header\n");

@@ -12,6 +12,12 @@ constexpr int kMaxTGASide = 16384;
 // Reads the file into a buffer allocated with malloc (the caller frees it with free). Every failure prints one
 // reason on standard output, releases what it allocated and leaves the outputs unwritten.
 bool LoadTGA(const std::string& path, unsigned char** pixels, int* width, int* height, int* channels);
+// The same reader over a file's bytes in memory.
+bool LoadTGAFromMemory(const std::string& bytes, unsigned char** pixels, int* width, int* height, int* channels);
+
+// Any image SOIL decodes (PNG for the game), read through the data-file guard; the pixels come from SOIL (free them
+// with SOIL_free_image_data), or null when the file is missing, refused or not an image.
+unsigned char* DecodeImageFile(const std::string& path, int* width, int* height, int* channels, int forceChannels);
 
 // The two body readers, given the file positioned after the 12-byte header; each closes the file on every path.
 bool LoadUncompressedTGA(std::FILE* file, unsigned char** pixels, int* width, int* height, int* channels);

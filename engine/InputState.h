@@ -85,6 +85,7 @@ public:
     // Frames ended so far, and the frame in which the global keys last acted: they act once per frame.
     unsigned long m_FrameCount = 0;
     unsigned long m_GlobalKeysFrame = ~0ul;
+    unsigned long m_ReleasedKeysFrame = ~0ul;
     // Buttons (left, middle, right) whose press a panel took: their release belongs to the panel too.
     bool m_PanelHasButton[3] = {};
 
@@ -100,9 +101,14 @@ void MotionCallback(int x, int y);
 void PassiveMotionCallback(int x, int y);
 void MouseWheelCallback(int wheel, int direction, int x, int y);
 
-// The keys that work everywhere (Esc to pause or quit, 'l' to open every level) and the current input mode's key
-// handling. Called by the frame loop once per level frame and by key presses elsewhere; acts once per frame.
+// The current input mode's key handling. Called by the frame loop once per level frame and by key presses
+// elsewhere; acts once per frame.
 void HandleGlobalKeys();
+
+// The keys that act on their release and work everywhere: Esc (pause and resume in a level, the quit question in
+// editor mode) and 'l' (open every level). Called by the frame loop once in every frame of every state, so every
+// release acts, once.
+void HandleReleasedGlobalKeys();
 
 // True when a screen should be skipped: space, Esc or Enter pressed this frame, or a mouse button down.
 bool IsSkipInput();

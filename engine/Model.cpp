@@ -1,16 +1,44 @@
 #include "engine/Model.h"
 
-#include "platform/Paths.h"
+#include "platform/DataFile.h"
 
 #include <assimp/Importer.hpp>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 
 namespace ZENDAR
 {
+namespace
+{
+std::string FileExtension(const std::string& path)
+{
+    const size_t dot = path.rfind('.');
+    const size_t slash = path.find_last_of("/\\");
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return std::string();
+    return path.substr(dot + 1);
+}
+
+bool Finite(const aiVector3D& v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// A position at an infinity or at no number at all would spread through the bounding volumes, the picking and the
+// physics of every object drawn with the model.
+bool AllFinite(const aiMesh& mesh)
+{
+    for (unsigned i = 0; mesh.mVertices != nullptr && i < mesh.mNumVertices; ++i)
+        if (!Finite(mesh.mVertices[i]))
+            return false;
+    return true;
+}
+} // namespace
+
 Model::Model(const std::string& path) : m_Path(path)
 {
     if (!Import())
@@ -19,13 +47,30 @@ Model::Model(const std::string& path) : m_Path(path)
 
 bool Model::Import()
 {
+    std::string bytes;
+    if (PLATFORM::ReadDataFile(m_Path, bytes) != PLATFORM::DataFileStatus::Ok)
+        return false;
+    return Import(bytes, FileExtension(m_Path));
+}
+
+bool Model::Import(const std::string& bytes, const std::string& formatHint)
+{
+    if (bytes.empty())
+        return false;
     Assimp::Importer importer;
     const unsigned flags =
         aiProcess_CalcTangentSpace | aiProcess_JoinIdenticalVertices | aiProcess_Triangulate | aiProcess_SortByPType;
-    const aiScene* scene = importer.ReadFile(PLATFORM::NativePath(m_Path), flags);
+    // From the bytes read through the data-file guard, so Assimp never opens a pipe or a device itself. The
+    // game's models carry no material files (textures come from the texture lists).
+    const aiScene* scene = importer.ReadFileFromMemory(bytes.data(), bytes.size(), flags, formatHint.c_str());
     if (scene == nullptr || scene->mNumMeshes == 0 || scene->mMeshes[0] == nullptr)
         return false;
     const aiMesh* mesh = scene->mMeshes[0];
+    if (!AllFinite(*mesh))
+    {
+        std::printf("Model: %s has a vertex that is not a finite number\n", m_Path.c_str());
+        return false;
+    }
 
     if (mesh->mNumVertices != 0 && mesh->mVertices != nullptr)
     {

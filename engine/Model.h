@@ -32,6 +32,9 @@ public:
     ~Model() = default; // GL objects go with ReleaseBuffers, while a context exists
 
     bool Import();
+    // The same from a file's bytes in memory; formatHint is the file's extension ("obj"). A position that is not
+    // a finite number refuses the whole model.
+    bool Import(const std::string& bytes, const std::string& formatHint);
     void CreateBuffers();
     void ReleaseBuffers();
 

@@ -1,6 +1,7 @@
 #include "engine/ParticleEffect.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/DataFile.h"
 #include "platform/Paths.h"
 
 #include <cerrno>
@@ -9,7 +10,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <locale>
 #include <sstream>
@@ -218,12 +218,13 @@ std::string Write(const std::vector<ParticleEffect>& effects)
 
 bool LoadEffectList(const std::string& path, std::vector<ParticleEffect>& effects)
 {
-    std::ifstream in(PLATFORM::NativePath(path), std::ios::binary);
-    if (!in)
+    std::string text;
+    if (PLATFORM::ReadDataFile(path, text) != PLATFORM::DataFileStatus::Ok)
     {
         std::cout << "Failed to open file for loading" << std::endl;
         return false;
     }
+    std::istringstream in(text);
     if (!EffectListFile::Read(in, PLATFORM::NativePath(path), effects))
         return false;
     std::cout << "Particle Effects List Loaded" << std::endl;

@@ -47,6 +47,15 @@ void Replace(ParticleProgram& slot, GLuint program, bool linked)
     slot.built = true;
     slot.linked = linked;
 }
+// A program is linked only from shaders that compiled; otherwise there is none, and the systems do not run.
+bool LeaveOut(ParticleProgram& slot, const GLuint* shaders, int count)
+{
+    std::cerr << "ParticleMgr: a particle shader did not compile; the program is left out" << std::endl;
+    for (int i = 0; i < count; ++i)
+        glDeleteShader(shaders[i]);
+    Replace(slot, 0, false);
+    return true;
+}
 } // namespace
 
 ParticleMgr* ParticleMgr::GetInstance()
@@ -128,6 +137,8 @@ bool ParticleMgr::CreateRenderProgram()
         ok = CompileShaderStage(shaders[i], sources[i]) && ok;
         delete[] sources[i];
     }
+    if (!ok)
+        return LeaveOut(g_RenderProgram, shaders, 3);
     const GLuint program = glCreateProgram();
     glAttachShader(program, shaders[1]);
     glAttachShader(program, shaders[0]);
@@ -157,6 +168,11 @@ bool ParticleMgr::CreateUpdateProgram(const std::string& vertexPath, const std::
     ok = CompileShaderStage(geometry, sources[1]) && ok;
     delete[] sources[0];
     delete[] sources[1];
+    if (!ok)
+    {
+        const GLuint shaders[] = {vertex, geometry};
+        return LeaveOut(g_UpdateProgram, shaders, 2);
+    }
 
     const GLuint program = glCreateProgram();
     glAttachShader(program, vertex);

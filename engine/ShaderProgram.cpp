@@ -1,6 +1,6 @@
 #include "engine/ShaderProgram.h"
 
-#include "platform/Paths.h"
+#include "platform/DataFile.h"
 
 #include <cstdio>
 #include <iostream>
@@ -10,17 +10,9 @@ namespace ZENDAR
 {
 char* ReadShaderSource(const std::string& path)
 {
-    if (path.empty())
+    std::string bytes;
+    if (PLATFORM::ReadDataFile(path, bytes) != PLATFORM::DataFileStatus::Ok)
         return nullptr;
-    std::FILE* file = std::fopen(PLATFORM::NativePath(path).c_str(), "rb");
-    if (file == nullptr)
-        return nullptr;
-    std::vector<char> bytes;
-    char buffer[4096];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.insert(bytes.end(), buffer, buffer + got);
-    std::fclose(file);
     char* source = new char[bytes.size() + 1];
     std::copy(bytes.begin(), bytes.end(), source);
     source[bytes.size()] = '\0';
@@ -68,33 +60,69 @@ bool LinkShaderProgram(GLuint program)
     return false;
 }
 
-bool ShaderProgram::Compile(const std::string& vertexPath, const std::string& fragmentPath)
+GLenum ShaderStageOfFile(const std::string& path)
+{
+    const size_t dot = path.rfind('.');
+    const std::string kind = dot == std::string::npos ? std::string() : path.substr(dot + 1);
+    if (kind == "vert")
+        return GL_VERTEX_SHADER;
+    if (kind == "frag")
+        return GL_FRAGMENT_SHADER;
+    if (kind == "geog" || kind == "geom")
+        return GL_GEOMETRY_SHADER;
+    return 0;
+}
+
+bool ShaderProgram::Compile(const std::string& firstPath, const std::string& secondPath)
 {
     linked = false;
-    vertexShader = glCreateShader(GL_VERTEX_SHADER);
-    fragmentShader = glCreateShader(GL_FRAGMENT_SHADER);
-    char* vertexSource = ReadShaderSource(vertexPath);
-    char* fragmentSource = ReadShaderSource(fragmentPath);
-    if (vertexSource == nullptr || fragmentSource == nullptr)
+    char* firstSource = ReadShaderSource(firstPath);
+    char* secondSource = ReadShaderSource(secondPath);
+    if (firstSource == nullptr || secondSource == nullptr)
     {
         std::cerr << "Vertex/Fragment Shader File not found\n";
-        std::cerr << "  (" << vertexPath << ", " << fragmentPath << ")" << std::endl;
-        delete[] vertexSource;
-        delete[] fragmentSource;
+        std::cerr << "  (" << firstPath << ", " << secondPath << ")" << std::endl;
+        delete[] firstSource;
+        delete[] secondSource;
         return false;
     }
+    // Each file is compiled as the stage its kind names, and a program needs one vertex and one fragment stage. A
+    // list with a line missing or two lines swapped pairs other files: that is said, and the program is left out
+    // rather than linked from shaders of the wrong stage (which some drivers do not survive).
+    const bool firstIsVertex = ShaderStageOfFile(firstPath) == GL_VERTEX_SHADER;
+    const std::string& vertexPath = firstIsVertex ? firstPath : secondPath;
+    const std::string& fragmentPath = firstIsVertex ? secondPath : firstPath;
+    char* const vertexSource = firstIsVertex ? firstSource : secondSource;
+    char* const fragmentSource = firstIsVertex ? secondSource : firstSource;
+    if (ShaderStageOfFile(vertexPath) != GL_VERTEX_SHADER || ShaderStageOfFile(fragmentPath) != GL_FRAGMENT_SHADER)
+    {
+        std::cerr << "ShaderMgr: \"" << firstPath << "\" and \"" << secondPath
+                  << "\" are not one vertex shader (.vert) and one fragment shader (.frag): the shader list is out of "
+                     "step, and this program is left out"
+                  << std::endl;
+        delete[] firstSource;
+        delete[] secondSource;
+        return false;
+    }
+    vertexShader = glCreateShader(GL_VERTEX_SHADER);
+    fragmentShader = glCreateShader(GL_FRAGMENT_SHADER);
     std::cout << "Compiling shader: " << vertexPath << std::endl;
     bool ok = CompileShaderStage(vertexShader, vertexSource);
     std::cout << "Compiling shader: " << fragmentPath << std::endl;
     ok = CompileShaderStage(fragmentShader, fragmentSource) && ok;
-    delete[] vertexSource;
-    delete[] fragmentSource;
+    delete[] firstSource;
+    delete[] secondSource;
+    if (!ok)
+    {
+        std::cerr << "ShaderMgr: the program of " << vertexPath << " and " << fragmentPath
+                  << " is left out: a shader did not compile" << std::endl;
+        return false;
+    }
 
     program = glCreateProgram();
     glAttachShader(program, fragmentShader);
     glAttachShader(program, vertexShader);
-    ok = LinkShaderProgram(program) && ok;
-    linked = ok;
-    return ok;
+    linked = LinkShaderProgram(program);
+    return linked;
 }
 } // namespace ZENDAR

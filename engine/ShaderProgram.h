@@ -9,20 +9,25 @@ namespace ZENDAR
 {
 struct ShaderProgram
 {
-    GLuint program = 0;           // 0 when a source could not be read
+    GLuint program = 0;           // 0 when the program is left out: a source missing, out of step or not compiling
     GLuint vertexShader = 0;
     GLuint fragmentShader = 0;
     bool linked = false;          // compiled and linked without error
 
-    // Builds the program; compile and link errors are written to standard error and the program stays usable as it
-    // is. Gives whether it linked.
-    bool Compile(const std::string& vertexPath, const std::string& fragmentPath);
+    // Builds the program from a vertex and a fragment shader file, given in either order: each file's kind
+    // (".vert", ".frag") gives its stage. The program is made only when both files are there, one of each stage, and
+    // both compile; otherwise it is left out (program 0) with a message. A link error is written to standard error
+    // and the program stays as it is. Gives whether it linked.
+    bool Compile(const std::string& firstPath, const std::string& secondPath);
 };
 
 // One stage from its source text, and one program's link. On failure the driver's info log goes to standard error.
 // Each gives whether it succeeded.
 bool CompileShaderStage(GLuint shader, const char* source);
 bool LinkShaderProgram(GLuint program);
+
+// The stage a shader file's kind names: ".vert" vertex, ".frag" fragment, ".geog" or ".geom" geometry; 0 otherwise.
+GLenum ShaderStageOfFile(const std::string& path);
 
 // The whole file as a zero-terminated copy, allocated with new[] (free it with delete[]), or null when the file
 // cannot be opened.

@@ -1,11 +1,11 @@
 #include "engine/Skybox.h"
 
 #include "engine/Camera.h"
+#include "engine/ImageIO.h"
 #include "engine/ModelMgr.h"
 #include "engine/ShaderMgr.h"
 #include "engine/Transform.h"
 #include "engine/Utilities.h"
-#include "platform/Paths.h"
 
 #include <SOIL/SOIL.h>
 #include <glm/gtc/type_ptr.hpp>
@@ -80,9 +80,8 @@ void Skybox::LoadCubeMap(const std::string& faceList)
     {
         int channels = 0;
         // Always four channels: the upload reads RGBA, whatever the file holds.
-        faces[size_t(i)].pixels = SOIL_load_image(PLATFORM::NativePath(names[size_t(i)]).c_str(),
-                                                  &faces[size_t(i)].width, &faces[size_t(i)].height, &channels,
-                                                  SOIL_LOAD_RGBA);
+        faces[size_t(i)].pixels = DecodeImageFile(names[size_t(i)], &faces[size_t(i)].width,
+                                                  &faces[size_t(i)].height, &channels, SOIL_LOAD_RGBA);
         if (faces[size_t(i)].pixels == nullptr)
             std::cerr << kFaceMessages[i];
         else if (size == 0)

@@ -1,7 +1,7 @@
 #include "engine/Texture.h"
 
 #include "engine/ImageIO.h"
-#include "platform/Paths.h"
+#include "platform/DataFile.h"
 
 #include <SOIL/SOIL.h>
 
@@ -52,10 +52,17 @@ GLuint Texture::LoadPNG(const std::string& path, const std::string& identifier)
 {
     m_Identifier = identifier;
     m_Path = path;
-    const std::string native = PLATFORM::NativePath(path);
-    m_Name = SOIL_load_OGL_texture(native.c_str(), SOIL_LOAD_AUTO, SOIL_CREATE_NEW_ID, SOIL_FLAG_MIPMAPS);
+    std::string bytes;
+    if (PLATFORM::ReadDataFile(path, bytes) != PLATFORM::DataFileStatus::Ok || bytes.empty())
+    {
+        std::printf("SOIL loading error: 'Unable to open %s'\n", path.c_str());
+        return 0;
+    }
+    const unsigned char* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const int size = int(bytes.size());
+    m_Name = SOIL_load_OGL_texture_from_memory(data, size, SOIL_LOAD_AUTO, SOIL_CREATE_NEW_ID, SOIL_FLAG_MIPMAPS);
     int width = 0, height = 0, channels = 0;
-    unsigned char* pixels = SOIL_load_image(native.c_str(), &width, &height, &channels, SOIL_LOAD_AUTO);
+    unsigned char* pixels = SOIL_load_image_from_memory(data, size, &width, &height, &channels, SOIL_LOAD_AUTO);
     if (pixels != nullptr)
         SOIL_free_image_data(pixels);
     if (m_Name == 0)

@@ -9,14 +9,26 @@ namespace ZENDAR
 {
 namespace
 {
+// Every line is an entry, as the lists have always been read; one that can load no image is also said, so a
+// designer learns why a texture stays blank.
 std::vector<TextureEntry> ReadEntries(const std::string& path)
 {
     std::vector<std::string> lines;
     ReadFileLines(path.c_str(), lines);
     std::vector<TextureEntry> entries;
     entries.reserve(lines.size());
-    for (const std::string& line : lines)
-        entries.push_back(TextureMgr::ParseEntry(line));
+    for (size_t i = 0; i < lines.size(); ++i)
+    {
+        entries.push_back(TextureMgr::ParseEntry(lines[i]));
+        const TextureEntry& entry = entries.back();
+        const bool hasPath = lines[i].find(' ') != std::string::npos && !entry.path.empty();
+        if (!hasPath)
+            std::printf("%s line %zu: \"%s\" names no image file; no texture is loaded for it\n", path.c_str(), i + 1,
+                        lines[i].c_str());
+        else if (entry.extension != "tga" && entry.extension != "png")
+            std::printf("%s line %zu: \"%s\" is not a .tga or .png image; no texture is loaded for it\n",
+                        path.c_str(), i + 1, entry.path.c_str());
+    }
     return entries;
 }
 } // namespace

@@ -1,12 +1,12 @@
 #include "Utilities.h"
 
 #include "engine/GLUTWindow.h"
+#include "platform/DataFile.h"
 #include "platform/Paths.h"
 #include "platform/SystemServices.h"
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <system_error>
@@ -55,11 +55,12 @@ std::string ToUpper(const std::string& text)
 
 bool ReadFileLines(const char* path, std::vector<std::string>& lines)
 {
-    std::ifstream file(PLATFORM::NativePath(path ? path : ""));
-    if (!file.is_open())
+    std::string text;
+    if (PLATFORM::ReadDataFile(path ? path : "", text) != PLATFORM::DataFileStatus::Ok)
         return false;
+    std::istringstream in(text);
     std::string line;
-    while (PLATFORM::ReadLine(file, line))
+    while (PLATFORM::ReadLine(in, line))
         lines.push_back(line);
     return true;
 }

@@ -9,11 +9,10 @@
 #include "flow/MenuButtons.h"
 #include "flow/MenuWidgets.h"
 #include "flow/OutcomeActions.h"
-#include "platform/Paths.h"
+#include "platform/DataFile.h"
 #include "world/GameObjMgr.h"
 #include "world/LevelNames.h"
 
-#include <fstream>
 #include <iostream>
 #include <sstream>
 
@@ -84,13 +83,9 @@ void JournalScreen::LoadPages(const std::string& path)
     m_currentPage = 0;
     if (!path.empty())
     {
-        std::ifstream file(PLATFORM::NativePath(path), std::ios::binary);
-        if (file)
-        {
-            std::ostringstream text;
-            text << file.rdbuf();
-            m_pages = ParseJournalPages(text.str());
-        }
+        std::string text;
+        if (PLATFORM::ReadDataFile(path, text) == PLATFORM::DataFileStatus::Ok)
+            m_pages = ParseJournalPages(text);
     }
     UpdateFlags();
 }

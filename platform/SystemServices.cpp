@@ -1,5 +1,6 @@
 #include "SystemServices.h"
 
+#include "DataFile.h"
 #include "Paths.h"
 
 #include <GL/freeglut.h>
@@ -11,6 +12,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <system_error>
 
 namespace PLATFORM
@@ -126,9 +128,11 @@ std::string FindDocumentsFolder(const std::string& home, const std::string& xdgC
     if (home.empty())
         return "";
     const std::string configDir = xdgConfigHome.empty() ? home + "/.config" : xdgConfigHome;
-    std::ifstream file(configDir + "/user-dirs.dirs");
+    std::string text;
+    ReadDataFile(configDir + "/user-dirs.dirs", text);
+    std::istringstream file(text);
     std::string line, found;
-    while (file && ReadLine(file, line))
+    while (ReadLine(file, line))
     {
         std::string value;
         if (ParseUserDirLine(line, "XDG_DOCUMENTS_DIR", home, value))

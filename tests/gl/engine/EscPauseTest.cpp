@@ -26,6 +26,7 @@ protected:
     static void Frame(const std::function<void()>& events)
     {
         events();
+        HandleReleasedGlobalKeys();
         HandleGlobalKeys();
         EndFrame();
     }
@@ -49,7 +50,11 @@ TEST_F(EscPauseTest, EscTogglesPauseOncePerFrame)
     const Case cases[] = {
         {"Esc alone", [] {}},
         {"with another key pressed in the same frame", [] { KeyDown('w'); KeyDown('a'); }},
-        {"with the global keys run twice in the frame", [] { HandleGlobalKeys(); }},
+        {"with the global keys run twice in the frame",
+         [] {
+             HandleReleasedGlobalKeys();
+             HandleGlobalKeys();
+         }},
     };
     Application& app = Application::Instance();
     for (const Case& c : cases)

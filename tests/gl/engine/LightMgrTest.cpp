@@ -7,6 +7,7 @@
 #include "world/PHYComponent.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -129,8 +130,9 @@ TEST_F(LightMgrTest, AFailedSaveSaysSoAndKeepsTheOldFile)
     Load(dir.Write("lights.xml", std::string(kTwoLevelsOfLights)));
     const std::string target = dir.Write("level.xml", std::string("<Global_Ambient AmbientX=\"1\"/>"));
     // The new file cannot be made beside the old one: a folder holds its name.
-    ASSERT_EQ(mkdir((target + ".new").c_str(), 0755), 0);
-    ASSERT_EQ(mkdir((target + ".new/x").c_str(), 0755), 0);
+    const std::string partial = target + ".tmp" + std::to_string(getpid());
+    ASSERT_EQ(mkdir(partial.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((partial + "/x").c_str(), 0755), 0);
     testing::internal::CaptureStdout();
     EXPECT_FALSE(lights.SaveLightsToFile(target));
     EXPECT_FALSE(lights.SaveLightsToFile(dir.Path("no/such/folder/lights.xml")));

@@ -97,7 +97,12 @@ TEST(ShaderMgr, BadListsAndSourcesAreReportedAndLeaveNoMainProgram)
         {"odd list", vert + "\n" + frag + "\n" + vert + "\n", true, 2, true, "odd number of lines"},
         {"missing source", dir.Path("none.vert") + "\n" + frag + "\n", true, 1, false,
          "Vertex/Fragment Shader File not found"},
-        {"compile error", vert + "\r\n" + broken + "\r\n", true, 1, false, "error"},
+        {"compile error", vert + "\r\n" + broken + "\r\n", true, 1, false, "did not compile"},
+        // Each file is built as the stage its kind names, so two lines swapped still make the program.
+        {"swapped lines", frag + "\n" + vert + "\n", true, 1, true, ""},
+        {"a line missing: two of one stage", vert + "\n" + vert + "\n", true, 1, false, "out of step"},
+        {"a file of no stage", vert + "\n" + dir.Write("notes.txt", std::string("x")) + "\n", true, 1, false,
+         "out of step"},
     };
     for (const Case& c : cases)
     {
@@ -117,6 +122,8 @@ TEST(ShaderMgr, BadListsAndSourcesAreReportedAndLeaveNoMainProgram)
         EXPECT_EQ(ShaderMgr::Instance().GetProgram(c.programs), nullptr);
         ShaderProgram* main = ShaderMgr::Instance().GetMainProgram();
         EXPECT_EQ(main != nullptr && main->linked, c.mainLinked);
+        // A program that is left out is not made at all: nothing half-built is linked or kept.
+        EXPECT_EQ(main != nullptr && main->program != 0, c.mainLinked);
         if (!c.mainLinked)
         {
             EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));

@@ -77,6 +77,7 @@ protected:
             double dt = 1.0 / 60.0;
             JournalScreen::Instance()->Update(&dt);
         }
+        HandleReleasedGlobalKeys();
         HandleGlobalKeys();
         EndFrame();
     }

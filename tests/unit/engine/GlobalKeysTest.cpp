@@ -35,10 +35,12 @@ protected:
         LevelEditor::Instance().m_EditorMode = false;
         InputTest::TearDown();
     }
-    // One frame as the game runs it: the events, then (in a level) the frame loop's call, then the frame's end.
+    // One frame as the game runs it: the events, then the frame loop's calls (the released keys in every state,
+    // the input mode's keys in a level), then the frame's end.
     static void Frame(const std::function<void()>& events)
     {
         events();
+        HandleReleasedGlobalKeys();
         if (GameStateMgr::Instance().m_FrameState == GS_LEVEL)
             HandleGlobalKeys();
         EndFrame();
@@ -113,7 +115,8 @@ TEST_F(GlobalKeysTest, TheUnlockKeyWritesExactlyTheCount)
     };
     const Case cases[] = {
         {"in a level", GS_LEVEL, 3, false, "16"},
-        {"in the main menu, as the next key press runs the global keys", GS_MAINMENU, 1, false, "16"},
+        {"in the main menu", GS_MAINMENU, 1, false, "16"},
+        {"in the logo splash", GS_SPLASH, 1, false, "16"},
         {"already all open", GS_LEVEL, 16, false, nullptr},
         {"more than all open", GS_LEVEL, 40, false, nullptr},
         {"typed into a panel's field", GS_LEVEL, 3, true, nullptr},
@@ -130,11 +133,10 @@ TEST_F(GlobalKeysTest, TheUnlockKeyWritesExactlyTheCount)
         GameStateMgr::Instance().m_FrameState = c.frameState;
         TheWorld().panelTakesKeys = c.panelHasKeys;
 
+        // The release alone, with no other key in its frame.
         Frame([] { KeyDown('l'); });
-        Frame([] {
-            KeyUp('l');
-            KeyDown('x'); // outside a level, the global keys run on key presses only
-        });
+        Frame([] { KeyUp('l'); });
+        Frame([] {});
         if (c.saved)
         {
             EXPECT_EQ(ReadAll(home.SaveFile()), c.saved) << c.name;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/TextureMgr.h"
+#include "support/TempDir.h"
 
 using ZENDAR::TextureEntry;
 using ZENDAR::TextureMgr;
@@ -28,4 +29,26 @@ TEST(TextureList, LinesSplitIntoIdentifierPathAndExtension)
         EXPECT_EQ(e.path, c.want.path);
         EXPECT_EQ(e.extension, c.want.extension);
     }
+}
+
+// A line that can give no texture still makes its entry, as the lists have always been read, and it is said.
+TEST(TextureList, LinesThatNameNoImageAreReported)
+{
+    TempDir dir;
+    const std::string list = dir.Write("list.txt", "TEX_LISTTEST_A Textures/a.png\n"
+                                                   "TEX_LISTTEST_ALONE\n"
+                                                   "TEX_LISTTEST_EMPTY \n"
+                                                   "TEX_LISTTEST_JPG Textures/c.jpg\n"
+                                                   "\n"
+                                                   "TEX_LISTTEST_B Textures/b.tga\n");
+    testing::internal::CaptureStdout();
+    TextureMgr::Instance().setDemandList(list);
+    const std::string log = testing::internal::GetCapturedStdout();
+    for (const std::string& said : {"line 2: \"TEX_LISTTEST_ALONE\" names no image file",
+                                    "line 3: \"TEX_LISTTEST_EMPTY \" names no image file",
+                                    "line 4: \"Textures/c.jpg\" is not a .tga or .png image",
+                                    "line 5: \"\" names no image file"})
+        EXPECT_NE(log.find(list + " " + said), std::string::npos) << said << "\n" << log;
+    EXPECT_EQ(log.find("line 1:"), std::string::npos) << log;
+    EXPECT_EQ(log.find("line 6:"), std::string::npos) << log;
 }

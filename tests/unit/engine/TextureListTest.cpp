@@ -44,10 +44,10 @@ TEST(TextureList, LinesThatNameNoImageAreReported)
     testing::internal::CaptureStdout();
     TextureMgr::Instance().setDemandList(list);
     const std::string log = testing::internal::GetCapturedStdout();
-    for (const std::string& said : {"line 2: \"TEX_LISTTEST_ALONE\" names no image file",
-                                    "line 3: \"TEX_LISTTEST_EMPTY \" names no image file",
-                                    "line 4: \"Textures/c.jpg\" is not a .tga or .png image",
-                                    "line 5: \"\" names no image file"})
+    for (const char* said : {"line 2: \"TEX_LISTTEST_ALONE\" names no image file",
+                             "line 3: \"TEX_LISTTEST_EMPTY \" names no image file",
+                             "line 4: \"Textures/c.jpg\" is not a .tga or .png image",
+                             "line 5: \"\" names no image file"})
         EXPECT_NE(log.find(list + " " + said), std::string::npos) << said << "\n" << log;
     EXPECT_EQ(log.find("line 1:"), std::string::npos) << log;
     EXPECT_EQ(log.find("line 6:"), std::string::npos) << log;

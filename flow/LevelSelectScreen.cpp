@@ -7,6 +7,7 @@
 #include "engine/Utilities.h"
 #include "flow/MainMenu.h"
 #include "platform/AtomicFile.h"
+#include "platform/DataFile.h"
 #include "platform/Paths.h"
 #include "world/GameObjMgr.h"
 
@@ -14,8 +15,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 
 namespace ZENDAR
 {
@@ -157,9 +158,10 @@ void LevelSelectScreen::LoadUnlockedCount()
 {
     m_saveDir = GetSaveDirectory();
     const std::string path = PLATFORM::NativePath(m_saveDir + kSaveFileName);
-    std::ifstream in(path);
-    if (!in)
+    std::string text;
+    if (PLATFORM::ReadDataFile(path, text) != PLATFORM::DataFileStatus::Ok)
         return;
+    std::istringstream in(text);
     bool found = false;
     unsigned long count = 0;
     std::string token;

@@ -10,7 +10,7 @@
 #include "engine/UIElement.h"
 #include "engine/UIRenderer.h"
 
-#include "unit/TempDir.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -56,6 +56,7 @@ protected:
     {
         if (Application::Instance().m_IsPaused)
             PauseMenu::Instance()->Update(kFrame);
+        HandleReleasedGlobalKeys();
         HandleGlobalKeys();
     }
     static UIButton& Button(PauseMenu::ButtonIndex index) { return PauseMenu::Instance()->m_buttons[index]; }

@@ -1,6 +1,6 @@
 #include "flow/DialogDatabase.h"
 
-#include "platform/Paths.h"
+#include "platform/XmlFile.h"
 
 #include <iostream>
 
@@ -17,7 +17,7 @@ bool DialogDatabase::LoadFile(const std::string& path)
     if (path.empty())
         return false;
     m_Document = TiXmlDocument(path.c_str());
-    if (!m_Document.LoadFile(PLATFORM::NativePath(path).c_str()))
+    if (!PLATFORM::LoadXmlFile(m_Document, path))
     {
         std::cout << "Unable to load the dialog file " << path << ": " << m_Document.ErrorDesc() << std::endl;
         return false;
@@ -28,8 +28,7 @@ bool DialogDatabase::LoadFile(const std::string& path)
 bool DialogDatabase::LoadText(const std::string& xml, const std::string& name)
 {
     m_Document = TiXmlDocument(name.c_str());
-    m_Document.Parse(xml.c_str());
-    if (m_Document.Error())
+    if (!PLATFORM::ParseXmlText(m_Document, xml, name))
     {
         std::cout << "Unable to read the dialog file " << name << ": " << m_Document.ErrorDesc() << std::endl;
         return false;

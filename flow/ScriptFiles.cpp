@@ -3,6 +3,7 @@
 #include "engine/Camera.h"
 #include "flow/ClipPlayer.h"
 #include "world/LevelNames.h"
+#include "platform/DataFile.h"
 #include "platform/Paths.h"
 #include "world/AI.h"
 #include "world/Baka.h"
@@ -15,7 +16,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <iostream>
 
 namespace ZENDAR
@@ -373,9 +374,10 @@ void LoadScriptFile(const std::string& path, ScriptTable& table)
     table.path = path;
     table.entries.assign(1, ScriptEntry{});
     // Only read: a script file may well be read-only, and nothing here ever writes it.
-    std::ifstream in(PLATFORM::NativePath(path), std::ios::binary);
-    if (!in)
+    std::string text;
+    if (PLATFORM::ReadDataFile(path, text) != PLATFORM::DataFileStatus::Ok)
         return;
+    std::istringstream in(text);
     ReadScriptTable(in, table);
 }
 

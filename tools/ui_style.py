@@ -52,7 +52,9 @@ def save(*args):
     """Runs convert with the last argument as the output PNG: 8-bit RGBA, without time stamps or other metadata, so
     that drawing the same picture again writes the same bytes."""
     *options, output = args
-    os.makedirs(os.path.dirname(output), exist_ok=True)
+    # A bare file name lands in the current folder, which exists.
+    if os.path.dirname(output):
+        os.makedirs(os.path.dirname(output), exist_ok=True)
     subprocess.run(["convert", *options, "-strip", "-define", "png:exclude-chunks=date,time", "PNG32:" + output],
                    check=True)
 

@@ -26,8 +26,7 @@ void HideMenuCursorAndCentrePointer()
     MenuCursor* cursor = GetMenuCursor();
     if (cursor->m_sprite)
         cursor->m_sprite->m_isVisible = false;
-    const GLUTWindow& window = GLUTWindow::Instance();
-    glutWarpPointer(static_cast<int>(window.m_WinWidth * 0.5), static_cast<int>(window.m_WinHeight * 0.5));
+    GLUTWindow::WarpPointerToCentre();
 }
 } // namespace
 

@@ -112,6 +112,7 @@ void AudioMgr::CreateSound(SoundEntry& entry, const char* file, int type, bool m
     record.sound = sound;
     record.volume = entry.volumeFactor * groupVolume;
     record.muted = muted;
+    record.music = type == 0;
     m_Records.push_back(record);
     entry.record = &m_Records.back();
 }
@@ -130,10 +131,13 @@ const SoundEntry* AudioMgr::FindSound(const std::string& id) const
     return it == m_Sounds.end() ? nullptr : &it->second;
 }
 
-void AudioMgr::ApplyVolume(SoundRecord& record)
+void AudioMgr::ApplyVolume(SoundRecord& record) const
 {
     if (record.channel && g_FMODSystem)
-        g_FMODResult = record.channel->setVolume(record.muted ? 0.0f : record.volume);
+    {
+        const float duck = record.music ? m_BGMDuck : 1.0f;
+        g_FMODResult = record.channel->setVolume(record.muted ? 0.0f : record.volume * duck);
+    }
 }
 
 void AudioMgr::Play(const char* id, int loopCount)
@@ -217,6 +221,14 @@ void AudioMgr::SetSoundVolume(const char* id, float volume)
         return;
     entry->record->volume = ClampUnit(volume) * (entry->type == 1 ? m_SFXVolume : m_BGMVolume);
     ApplyVolume(*entry->record);
+}
+
+void AudioMgr::SetBGMDuck(float factor)
+{
+    m_BGMDuck = ClampUnit(factor);
+    for (SoundRecord& record : m_Records)
+        if (record.music)
+            ApplyVolume(record);
 }
 
 void AudioMgr::MuteAll(bool mute)

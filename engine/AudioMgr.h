@@ -20,6 +20,7 @@ struct SoundRecord
     FMOD::Channel* channel = nullptr; // null until the first play
     float volume = 0.0f;              // what the channel gets when not muted
     bool muted = false;
+    bool music = false;               // a BGM sound, which the music duck turns down
 };
 
 // The sound table's value: where the record is, its group and its own volume factor.
@@ -57,6 +58,9 @@ public:
     void SetSoundVolume(const char* id, float volume);
     // Mute is silence: while muted, no volume change makes a sound audible.
     void MuteAll(bool mute);
+    // Turns the music down by a factor of its own, clamped to [0, 1], over whatever the volume and the mute are: the
+    // pause menu lowers the music under it without touching the player's volume or mute choice.
+    void SetBGMDuck(float factor);
 
     // The table entry of an identifier, or null.
     const SoundEntry* FindSound(const std::string& id) const;
@@ -65,13 +69,14 @@ public:
     float m_BGMVolume = 0.0f;
     float m_SFXVolume = 0.0f;
     float m_SavedBGMVolume = 0.0f; // the music volume a pause fade returns to
+    float m_BGMDuck = 1.0f;        // the music channels play at their volume times this
     bool m_BGMMuted = false;
     bool m_SFXMuted = false;
 
 private:
     SoundEntry* Find(const char* id);
     void SetGroupVolume(int type, float volume);
-    static void ApplyVolume(SoundRecord& record);
+    void ApplyVolume(SoundRecord& record) const;
 
     // Entries point at their records, so records must never move: a deque grows without moving what it holds.
     std::deque<SoundRecord> m_Records;

@@ -25,6 +25,12 @@ FrameTimer::FrameTimer(CounterFunction counter, CounterFunction frequency)
 {
 }
 
+void FrameTimer::UseCounter(CounterFunction counter, CounterFunction frequency)
+{
+    m_ReadCounter = counter;
+    m_ReadFrequency = frequency;
+}
+
 void FrameTimer::Start()
 {
     m_Frequency = m_ReadFrequency();

@@ -27,6 +27,9 @@ public:
     // The default reads the system's high-resolution counter; tests give their own.
     FrameTimer();
     FrameTimer(CounterFunction counter, CounterFunction frequency);
+    // Reads another counter from the next Start on: a scripted run gives the game a clock that advances by a fixed
+    // step per frame.
+    void UseCounter(CounterFunction counter, CounterFunction frequency);
 
     // Takes the start reading: elapsed time 0, and the first Update measures from here.
     void Start();

@@ -41,6 +41,14 @@ void GLUTWindow::LimitToDesktop(int& width, int& height, int desktopWidth, int d
     limit(height, desktopHeight, "WinHeight");
 }
 
+GLUTWindow::WarpFn GLUTWindow::s_WarpPointer = glutWarpPointer;
+
+void GLUTWindow::WarpPointerToCentre()
+{
+    const GLUTWindow& window = Instance();
+    s_WarpPointer(static_cast<int>(window.m_WinWidth * 0.5), static_cast<int>(window.m_WinHeight * 0.5));
+}
+
 GLUTWindow& GLUTWindow::Instance()
 {
     static GLUTWindow window;

@@ -39,6 +39,13 @@ public:
     int m_InitialHeight = 0;
     int m_WindowID = 0;
 
+    // Every warp of the pointer the game makes goes through this: GLUT's by default; the test driver moves its own
+    // pointer instead, so nothing the real pointer does reaches a scripted run.
+    using WarpFn = void (*)(int x, int y);
+    static WarpFn s_WarpPointer;
+    // The pointer to the centre of the window, as a level start, a resume and the mouse look put it back.
+    static void WarpPointerToCentre();
+
     static const char* const kConfigPath;
     // The size the game's screens were laid out for; also what a configured size that cannot make a window
     // falls back to.

@@ -15,6 +15,36 @@ float Progress(float t, float d)
 }
 } // namespace
 
+void TransitionScreen::InitStill(const std::string& texture, float fadeDuration, float holdDuration)
+{
+    Init(glm::vec3(0.0f), glm::vec2(1.0f), 1.0f, 1.0f, texture);
+    m_fadeType = None;
+    m_mode = 0;
+    m_timer = m_holdTimer = 0.0f;
+    m_duration = fadeDuration;
+    m_holdDuration = holdDuration;
+}
+
+void TransitionScreen::StartFade(int fadeType)
+{
+    m_fadeType = fadeType;
+    m_timer = 0.0f;
+    if (m_element)
+        m_element->m_alpha = fadeType == FadeIn ? 0.0f : 1.0f;
+}
+
+void TransitionScreen::StartSequence()
+{
+    m_mode = kAutomatic;
+    m_holdTimer = 0.0f;
+    StartFade(FadeIn);
+}
+
+bool TransitionScreen::SequenceOver() const
+{
+    return m_fadeType == None && m_mode == kAutomatic && m_holdTimer >= m_holdDuration;
+}
+
 void TransitionScreen::UpdateFade(double dt)
 {
     float& t = m_timer;

@@ -21,6 +21,16 @@ public:
     // sequence, m_mode records the fade that finished. Lays the element out while visible.
     void UpdateFade(double dt);
 
+    // Init over the whole window (the centre, scale (1, 1), zoom 1, alpha 1) with the texture, no fade running and
+    // every timer at 0, with these fade and hold durations: how every screen of the game starts out.
+    void InitStill(const std::string& texture, float fadeDuration = 0.0f, float holdDuration = 0.0f);
+    // Starts a fade from its beginning: FadeIn from transparent, FadeOut from opaque.
+    void StartFade(int fadeType);
+    // Starts the automatic sequence: fade in, hold, fade out.
+    void StartSequence();
+    // The automatic sequence has run to its end.
+    bool SequenceOver() const;
+
     int m_fadeType = None;
     int m_mode = 0;
     float m_timer = 0.0f;

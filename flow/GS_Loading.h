@@ -1,11 +1,12 @@
-// Game state 3: the loading screen shown while a level loads.
+// Game state 3: the loading screen. It is drawn once; the next frame frees it and builds the level while that
+// picture stays on the display.
 #pragma once
 
 namespace ZENDAR
 {
-inline void GS_Loading_Load() {}
-inline void GS_Loading_Init() {}
-inline void GS_Loading_Update(float) {}
-inline void GS_Loading_Draw() {}
-inline void GS_Loading_Free() {}
+void GS_Loading_Load();
+void GS_Loading_Init();
+void GS_Loading_Update(float dt);
+void GS_Loading_Draw();
+void GS_Loading_Free();
 } // namespace ZENDAR

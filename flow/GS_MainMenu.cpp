@@ -9,6 +9,7 @@
 #include "flow/ControlsMenu.h"
 #include "flow/CreditsMenu.h"
 #include "flow/LevelSelectScreen.h"
+#include "flow/LevelStart.h"
 #include "flow/MainMenu.h"
 #include "flow/OptionsMenu.h"
 
@@ -73,6 +74,8 @@ void GS_MainMenu_Init()
         audio->Play("BGM_MENU1", -1);
     GS_MainMenu_StartParticles();
     Camera::Instance().Reset();
+    // A level named on the command line starts from here, once, as its button would start it.
+    StartLevelFromEnvironment();
 }
 
 void GS_MainMenu_StartParticles()

@@ -52,13 +52,7 @@ void GS_TeamSplash_Init()
 {
     Camera::Instance().Reset();
     TransitionScreen& screen = TeamSplashScreen();
-    screen.Init(glm::vec3(0.0f), glm::vec2(1.0f), 1.0f, 1.0f, "TEX_BLACK");
-    screen.m_fadeType = TransitionScreen::None;
-    screen.m_mode = 0;
-    screen.m_timer = 0.0f;
-    screen.m_holdTimer = 0.0f;
-    screen.m_holdDuration = 0.0f;
-    screen.m_duration = 1.5f;
+    screen.InitStill("TEX_BLACK", 1.5f);
     screen.SetTexture("TEX_TEAMSPLASH");
     // At the picture's own pixel size on the configured window; without the picture the scale stays (1, 1).
     SizeFromTexture(screen);
@@ -85,12 +79,7 @@ void GS_TeamSplash_Update(float dt)
     // While loading goes on, the fade-out starts over each time it ends. Not in the last frame, though: the
     // picture would flash back at full opacity just before the menu.
     if (!leaving && elapsed >= kFadeStart && screen.m_fadeType == TransitionScreen::None)
-    {
-        screen.m_fadeType = TransitionScreen::FadeOut;
-        screen.m_timer = 0.0f;
-        if (screen.m_element)
-            screen.m_element->m_alpha = 1.0f;
-    }
+        screen.StartFade(TransitionScreen::FadeOut);
 }
 
 void GS_TeamSplash_Draw()

@@ -1,5 +1,7 @@
 #include "flow/LevelManifest.h"
 
+#include "platform/AtomicFile.h"
+#include "platform/Paths.h"
 #include "platform/XmlFile.h"
 #include "reflection/MetaMap.h"
 
@@ -76,5 +78,33 @@ bool LevelManifest::Load(const std::string& path)
         std::cout << "Levels manifest: " << loaded << " of " << entries << " levels loaded from " << path << "."
                   << std::endl;
     return loaded > 0 && loaded == entries;
+}
+
+bool LevelManifest::Save()
+{
+    TiXmlElement* root = m_Document.FirstChildElement();
+    if (root == nullptr)
+    {
+        std::cout << "LevelManifest::Save: no manifest was loaded; nothing saved." << std::endl;
+        return false;
+    }
+    root->Clear();
+    WriteMapToXML(root, m_Levels);
+    TiXmlPrinter printer;
+    m_Document.Accept(&printer);
+    const std::string path = PLATFORM::NativePath(m_Document.ValueStr());
+    std::string error;
+    if (!PLATFORM::WriteFileAtomically(path, printer.Str(), error))
+    {
+        std::cout << "LevelManifest::Save: " << path << " was not saved (" << error << ")." << std::endl;
+        return false;
+    }
+    return true;
+}
+
+LevelData* LevelManifest::Find(const std::string& title)
+{
+    const auto found = m_Levels.find(title);
+    return found == m_Levels.end() ? nullptr : &found->second;
 }
 } // namespace ZENDAR

@@ -23,6 +23,13 @@ public:
     // child of the root that is no usable level (no KEY or VALUE part, no title, no LevelData record) is reported
     // and skipped, and so is the number loaded when some were; true only when every entry was a level.
     bool Load(const std::string& path);
+    // Writes every record back into the document, in byte order of the titles, and the document to the path it
+    // was read from; the root element and its attributes ("ActiveLevel") stay. The old file is replaced only by a
+    // complete new one. False (reported) when nothing was loaded to write back, or the file could not be written.
+    bool Save();
+
+    // The record of a title, or null.
+    LevelData* Find(const std::string& title);
 
     std::map<std::string, LevelData> m_Levels;
     TiXmlDocument m_Document;

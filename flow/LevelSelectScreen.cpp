@@ -5,6 +5,7 @@
 #include "engine/InputState.h"
 #include "engine/UIElement.h"
 #include "engine/Utilities.h"
+#include "flow/LevelStart.h"
 #include "flow/MainMenu.h"
 #include "platform/AtomicFile.h"
 #include "platform/DataFile.h"
@@ -201,13 +202,12 @@ bool LevelSelectScreen::SaveUnlockedCount()
 void OnLevelSelected(UIButton* button)
 {
     PlayClickSound();
-    AudioMgr::GetInstance()->Stop("BGM_MENU1");
     LevelSelectScreen* screen = LevelSelectScreen::Instance();
     // The hover has made this level current already; the click says so again, so only the clicked level starts.
     for (int i = 0; i < screen->OpenLevelCount(); ++i)
         if (&screen->m_buttons[i] == button)
             MakeLevelCurrent(i);
-    GameStateMgr::Instance().RequestState(GameObjMgr::Instance().m_CurrentLevel == 0 ? GS_INTRO : GS_LOADING);
+    RequestLevelStart(GameObjMgr::Instance().m_CurrentLevel);
     screen->Hide();
     MainMenu::Instance()->DisableButtons();
     SetButtonsEnabled(screen->m_buttons, LevelSelectScreen::kButtonCount, true);

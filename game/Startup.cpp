@@ -6,6 +6,8 @@
 #include "engine/FrameTimer.h"
 #include "engine/GLUTWindow.h"
 #include "engine/GameStateMgr.h"
+#include "engine/InputState.h"
+#include "engine/MenuCursor.h"
 #include "engine/ModelMgr.h"
 #include "engine/OpenGLStartup.h"
 #include "engine/ShaderMgr.h"
@@ -14,6 +16,7 @@
 #include "flow/TriggerFactory.h"
 #include "game/RegisterAllMetaClasses.h"
 #include "game/RegisterGameStates.h"
+#include "game/Wiring.h"
 #include "platform/TweakBar.h"
 #include "world/RegisterObjectCreators.h"
 
@@ -46,6 +49,19 @@ void LoadStartupResources()
     glGenVertexArrays(1, &g_SharedVertexArray);
     glBindVertexArray(g_SharedVertexArray);
     ModelMgr::Instance().LoadModels("Resources\\Config\\ModelFileList_Primitives.txt");
+}
+
+void StartGame(int argc, char** argv)
+{
+    ConnectLayers();
+    InputState::Instance().Init();
+    InitApplication(argc, argv);
+    GameStateMgr& states = GameStateMgr::Instance();
+    states.CallLoad();
+    states.CallInit();
+    InitGLState();
+    RegisterGlutCallbacks();
+    GetMenuCursor(); // the frame loop always finds the cursor
 }
 
 void InitApplication(int argc, char** argv)

@@ -5,6 +5,10 @@
 
 namespace ZENDAR
 {
+// Everything before GLUT's main loop: the layers wired, the whole build, the first state's Load and Init, the fixed
+// GL state and the GLUT callbacks. The game's entry point and the test driver both start the game with it.
+void StartGame(int argc, char** argv);
+
 // The whole build, from the window to the installed first state (the application's Init).
 void InitApplication(int argc, char** argv);
 

@@ -68,8 +68,25 @@ bool ParseUserDirLine(const std::string& line, const std::string& key, const std
 }
 } // namespace
 
+namespace
+{
+int g_ForegroundOverride = -1; // -1: ask the X server
+} // namespace
+
+void SetForegroundOverride(bool foreground)
+{
+    g_ForegroundOverride = foreground ? 1 : 0;
+}
+
+void ClearForegroundOverride()
+{
+    g_ForegroundOverride = -1;
+}
+
 bool IsGameWindowForeground()
 {
+    if (g_ForegroundOverride >= 0)
+        return g_ForegroundOverride == 1;
     Display* display = glXGetCurrentDisplay();
     const GLXDrawable drawable = glXGetCurrentDrawable();
     if (!display || !drawable)

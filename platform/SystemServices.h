@@ -13,6 +13,10 @@ namespace PLATFORM
 // window, or the keys follow the pointer (below) and the pointer is over it. False when there is no current
 // drawable.
 bool IsGameWindowForeground();
+// A scripted run plays the game as if its window had the focus, wherever the pointer and the focus really are:
+// true or false fixes the answer of IsGameWindowForeground, and clearing it asks the X server again.
+void SetForegroundOverride(bool foreground);
+void ClearForegroundOverride();
 
 // True when the X focus is PointerRoot or the root window, so that the keys go to the window under the pointer:
 // an X server without a window manager, such as Xvfb.

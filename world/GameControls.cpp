@@ -19,7 +19,7 @@ namespace
 {
 void GlutWarp(int x, int y)
 {
-    glutWarpPointer(x, y);
+    GLUTWindow::s_WarpPointer(x, y);
 }
 
 bool InLevel()

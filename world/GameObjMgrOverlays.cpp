@@ -50,17 +50,11 @@ void GameObjMgr::ShowOverlay(const std::string& name, const std::string& texture
     const float width = static_cast<float>(std::max(window.m_WinWidth, 1));
     const float height = static_cast<float>(std::max(window.m_WinHeight, 1));
     TransitionScreen* overlay = new TransitionScreen;
-    overlay->Init(glm::vec3(0.0f), glm::vec2(1.0f), 1.0f, 1.0f, "TEX_BLACK");
-    overlay->m_fadeType = TransitionScreen::None;
-    overlay->m_mode = 0;
-    overlay->m_timer = overlay->m_holdTimer = overlay->m_holdDuration = 0.0f;
-    overlay->m_duration = duration;
+    overlay->InitStill("TEX_BLACK", duration);
     overlay->SetTexture(textureId);
     overlay->m_scale = glm::vec2(texture->m_Width / width, texture->m_Height / height);
-    overlay->m_fadeType = TransitionScreen::FadeIn;
-    overlay->m_timer = 0.0f;
     overlay->m_position = glm::vec3(x / width - 0.5f, 0.5f - y / height, 0.0f);
-    overlay->m_element->m_alpha = 0.0f;
+    overlay->StartFade(TransitionScreen::FadeIn);
     m_Overlays[name] = overlay;
 }
 
@@ -69,11 +63,7 @@ void GameObjMgr::HideOverlay(const std::string& name)
     const auto shown = m_Overlays.find(name);
     if (shown == m_Overlays.end())
         return;
-    TransitionScreen* overlay = shown->second;
-    overlay->m_fadeType = TransitionScreen::FadeOut;
-    overlay->m_timer = 0.0f;
-    if (overlay->m_element != nullptr)
-        overlay->m_element->m_alpha = 1.0f;
+    shown->second->StartFade(TransitionScreen::FadeOut);
 }
 
 void GameObjMgr::FadeOverlay(const std::string& name, bool toBlack, float duration)
@@ -88,10 +78,7 @@ void GameObjMgr::FadeOverlay(const std::string& name, bool toBlack, float durati
     // The mode records the last fade that ended; cleared, so that only this fade's end can remove the screen.
     screen->m_mode = 0;
     screen->m_duration = duration;
-    screen->m_timer = 0.0f;
-    screen->m_fadeType = toBlack ? TransitionScreen::FadeIn : TransitionScreen::FadeOut;
-    if (screen->m_element != nullptr)
-        screen->m_element->m_alpha = toBlack ? 0.0f : 1.0f;
+    screen->StartFade(toBlack ? TransitionScreen::FadeIn : TransitionScreen::FadeOut);
 }
 
 void GameObjMgr::UpdateOverlays(float dt)

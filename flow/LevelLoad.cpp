@@ -1,0 +1,66 @@
+#include "flow/LevelLoad.h"
+
+#include "engine/AudioMgr.h"
+#include "engine/LightMgr.h"
+#include "engine/ParticleMgr.h"
+#include "flow/LevelData.h"
+#include "flow/LevelManifest.h"
+#include "world/LevelNames.h"
+#include "flow/TriggerFactory.h"
+#include "flow/TriggerFile.h"
+#include "world/GameObjMgr.h"
+
+#include <iostream>
+
+namespace ZENDAR
+{
+const std::string& LevelTitleAt(int index)
+{
+    // The index comes from data too (a trigger's target, the editor): a bad one names no level instead of reading
+    // past the table.
+    static const std::string none;
+    return index >= 0 && index < kLevelNameCount ? LevelNames[index] : none;
+}
+
+void initLevel(LevelData* level)
+{
+    GameObjMgr& objects = GameObjMgr::Instance();
+    std::cout << "   ***   initLevel() : " << LevelTitleAt(objects.m_CurrentLevel) << "   ***   " << std::endl;
+    if (level == nullptr)
+        return;
+    LightMgr::Instance().LoadLightsFromFile(level->lightingFilePath);
+    std::cout << "   ***   GameObjMgr::CreateAll()   ***   " << std::endl;
+    objects.LoadBackgrounds();
+    objects.CreateAndInitGameObjects(level->levelLayoutFilePath);
+    setupTriggersInLevel(level->triggersFilePath);
+}
+
+void freeLevel()
+{
+    GameObjMgr& objects = GameObjMgr::Instance();
+    const std::string& title = LevelTitleAt(objects.m_PreviousLevel);
+    std::cout << "   ***   freeLevel() : " << title << "   ***   " << std::endl;
+    TriggerFactory::Instance().FreeLevelObjects(title);
+    ParticleMgr::GetInstance()->destroyAllParticleSystem();
+    objects.DeleteAll();
+    LightMgr::Instance().DeleteAllLight();
+    AudioMgr::GetInstance()->StopAll();
+}
+
+bool SaveLevelData(const std::string& title)
+{
+    std::cout << "   ***   SaveLevelData   ***   " << std::endl;
+    LevelManifest& manifest = LevelManifest::Instance();
+    const LevelData* level = manifest.Find(title);
+    if (level == nullptr)
+    {
+        std::cout << "SaveLevelData: the level manifest has no level \"" << title << "\"; nothing saved." << std::endl;
+        return false;
+    }
+    // Each file is written whole or not at all, so one failure leaves the others saved and the old file intact.
+    const bool layout = GameObjMgr::Instance().SaveGameObjects(level->levelLayoutFilePath);
+    const bool lights = LightMgr::Instance().SaveLightsToFile(level->lightingFilePath);
+    const bool saved = manifest.Save();
+    return layout && lights && saved;
+}
+} // namespace ZENDAR

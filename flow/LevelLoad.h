@@ -1,0 +1,24 @@
+// Bringing one level into memory and out again, and saving what the editor changed of it. The level state builds a
+// level with initLevel and frees it with freeLevel; the editor's save runs SaveLevelData.
+#pragma once
+
+#include <string>
+
+namespace ZENDAR
+{
+struct LevelData;
+
+// The level's lights, its background (by the current level index), its objects and its triggers, in that order.
+void initLevel(LevelData* level);
+
+// Frees what initLevel made: the level's trigger-factory objects (by the title of the previous level index, which
+// after a level change names the level being left), particle systems, objects and lights, and stops every sound.
+void freeLevel();
+
+// Writes the layout and lights of the level with that title, then the manifest. A title the manifest does not
+// know saves nothing. False when a file could not be written (each failure is reported).
+bool SaveLevelData(const std::string& title);
+
+// The title of a level index, or "" for an index outside the level-name table.
+const std::string& LevelTitleAt(int index);
+} // namespace ZENDAR

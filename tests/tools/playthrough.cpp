@@ -1,0 +1,57 @@
+// Plays recorded playthroughs on the real game:
+//   tovaline_playthrough [--trace FILE] [--echo] SCRIPT...
+// Each script starts its level and plays its inputs frame by frame (the format: tests/README.md). Prints PASS or
+// FAIL per script, with the failed line and the end of the game's log; exits 0 only when every script passed.
+#include "driver/FrameDriver.h"
+#include "driver/ScriptPlayer.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    driver::Options options;
+    std::string tracePath;
+    std::vector<std::string> scripts;
+    for (int i = 1; i < argc; ++i)
+    {
+        if (std::strcmp(argv[i], "--trace") == 0 && i + 1 < argc)
+            tracePath = std::filesystem::absolute(argv[++i]).string();
+        else if (std::strcmp(argv[i], "--echo") == 0)
+            options.echoLog = true;
+        else // the game runs in a working directory of its own
+            scripts.push_back(std::filesystem::absolute(argv[i]).string());
+    }
+    if (scripts.empty())
+    {
+        std::fprintf(stderr, "usage: %s [--trace FILE] [--echo] SCRIPT...\n", argv[0]);
+        return 2;
+    }
+    driver::FrameDriver& game = driver::FrameDriver::Instance();
+    if (!game.Boot(options))
+    {
+        std::printf("FAIL: the game did not start: %s\n", game.Error().c_str());
+        game.Shutdown();
+        return 1;
+    }
+    bool all = true;
+    std::vector<std::string> trace;
+    for (const std::string& script : scripts)
+    {
+        const driver::PlayResult result = driver::PlayScriptFile(script, tracePath.empty() ? nullptr : &trace);
+        std::printf("%s %s: %s\n", result.passed ? "PASS" : "FAIL", script.c_str(), result.report.c_str());
+        all = all && result.passed;
+    }
+    if (!tracePath.empty())
+    {
+        std::ofstream out(tracePath);
+        for (const std::string& line : trace)
+            out << line << "\n";
+    }
+    game.Shutdown();
+    return all ? 0 : 1;
+}

@@ -231,6 +231,15 @@ void AudioMgr::SetBGMDuck(float factor)
             ApplyVolume(record);
 }
 
+void AudioMgr::ForgetSystemHandles()
+{
+    for (SoundRecord& record : m_Records)
+    {
+        record.sound = nullptr;
+        record.channel = nullptr;
+    }
+}
+
 void AudioMgr::MuteAll(bool mute)
 {
     if (TraceAudio() && (m_BGMMuted != mute || m_SFXMuted != mute))
@@ -312,5 +321,6 @@ void ReleaseFMOD()
         return;
     g_FMODResult = g_FMODSystem->release();
     g_FMODSystem = nullptr;
+    AudioMgr::GetInstance()->ForgetSystemHandles();
 }
 } // namespace ZENDAR

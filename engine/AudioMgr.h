@@ -58,6 +58,9 @@ public:
     void SetSoundVolume(const char* id, float volume);
     // Mute is silence: while muted, no volume change makes a sound audible.
     void MuteAll(bool mute);
+    // The audio system that made the sounds and channels is gone: every record lets go of them, so no later call
+    // reaches a freed handle (an audio system made afterwards starts with records that have none).
+    void ForgetSystemHandles();
     // Turns the music down by a factor of its own, clamped to [0, 1], over whatever the volume and the mute are: the
     // pause menu lowers the music under it without touching the player's volume or mute choice.
     void SetBGMDuck(float factor);

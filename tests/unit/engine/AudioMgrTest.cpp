@@ -162,6 +162,27 @@ TEST_F(AudioMgrTest, VolumesAndMuteReachTheChannel)
     }
 }
 
+// The pause menu's duck turns the music down over the player's own volume and mute: a volume chosen meanwhile is
+// the one the music comes back to, and mute stays silence.
+TEST_F(AudioMgrTest, TheMusicDuckScalesMusicAloneAndLeavesVolumeAndMuteAlone)
+{
+    m_Audio->Play("BGM_TEST", -1);
+    m_Audio->Play("SFX_TONE", -1);
+    m_Audio->SetBGMDuck(0.2f);
+    EXPECT_FLOAT_EQ(ChannelVolume("BGM_TEST"), 0.1f);
+    EXPECT_FLOAT_EQ(ChannelVolume("SFX_TONE"), 0.5f);
+    m_Audio->SetBGMVolume(0.6f);
+    EXPECT_FLOAT_EQ(ChannelVolume("BGM_TEST"), 0.06f);
+    m_Audio->MuteAll(true);
+    m_Audio->SetBGMDuck(1.0f);
+    EXPECT_FLOAT_EQ(ChannelVolume("BGM_TEST"), 0.0f) << "muted stays silent";
+    m_Audio->MuteAll(false);
+    EXPECT_FLOAT_EQ(ChannelVolume("BGM_TEST"), 0.3f) << "back at the volume chosen while ducked";
+    EXPECT_FLOAT_EQ(m_Audio->m_BGMVolume, 0.6f);
+    m_Audio->SetBGMDuck(-3.0f);
+    EXPECT_EQ(m_Audio->m_BGMDuck, 0.0f);
+}
+
 TEST_F(AudioMgrTest, OddListEntriesAndUnknownIdentifiersAreHarmless)
 {
     EXPECT_EQ(m_Audio->FindSound("SFX_LOWER"), nullptr) << "\"bgm\" is not \"BGM\"";
@@ -266,6 +287,31 @@ TEST(AudioStartup, InitFMODGivesAWorkingSystemWithOrWithoutADevice)
         audio.MuteAll(true);
     }
     UpdateFMOD();
+    ReleaseFMOD();
+}
+
+// Sounds and channels belong to the audio system that made them; once it is released no call may reach them, even
+// after another system has been made.
+TEST(AudioStartup, ReleasingTheSystemLeavesNoRecordHoldingItsHandles)
+{
+    ASSERT_EQ(g_FMODSystem, nullptr);
+    ASSERT_TRUE(InitFMOD());
+    AudioMgr* audio = AudioMgr::GetInstance();
+    testing::internal::CaptureStdout();
+    audio->LoadSoundList(kFixtures + "AudioFileList.xml", kFixtures);
+    testing::internal::GetCapturedStdout();
+    audio->Play("SFX_TONE", -1);
+    ReleaseFMOD();
+    ASSERT_TRUE(InitFMOD());
+    const SoundEntry* entry = audio->FindSound("SFX_TONE");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->record->channel, nullptr);
+    EXPECT_EQ(entry->record->sound, nullptr);
+    audio->StopAll(); // would touch the released system's channel
+    audio->MuteAll(true);
+    audio->MuteAll(false);
+    EXPECT_FALSE(audio->IsPlaying("SFX_TONE"));
+    audio->m_Sounds.clear();
     ReleaseFMOD();
 }
 

@@ -185,7 +185,6 @@ TEST_F(ShortStates, TheIntroEndsWithItsSoundOrOnASkip)
     EXPECT_LE(frame, 8) << "as soon as it has ended";
     EXPECT_EQ(GameStateMgr::Instance().m_NextState, GS_LOADING);
     GS_Intro_Free();
-    StopAllSounds();
 
     // A skip on the first frame, while the picture has only begun to fade in.
     Enter(GS_INTRO);

@@ -2,9 +2,13 @@
 // the shaders, the primitive models (the quad) and the 2D texture lists. Run from the repository root.
 #pragma once
 
+#include "engine/Camera.h"
+#include "engine/GLUTWindow.h"
 #include "engine/ModelMgr.h"
 #include "engine/ShaderMgr.h"
 #include "engine/TextureMgr.h"
+#include "engine/UIRenderer.h"
+#include "platform/GLApi.h"
 
 namespace fixture
 {
@@ -19,5 +23,17 @@ inline bool Load2DContent()
     textures.LoadTextureList("Resources\\Config\\Texture2DFileList2.txt");
     textures.setDemandList("Resources\\Config\\TextureDemandList.txt");
     return shaders;
+}
+
+// The window as a 2D screen of that size sees it: the current and configured sizes, the orthographic projection,
+// the 2D renderer's program and the viewport.
+inline void Use2DWindow(int width, int height)
+{
+    ZENDAR::GLUTWindow& window = ZENDAR::GLUTWindow::Instance();
+    window.m_WinWidth = window.m_InitialWidth = width;
+    window.m_WinHeight = window.m_InitialHeight = height;
+    ZENDAR::Camera::Instance().SetOrtho(width, height);
+    ZENDAR::UIRenderer::Instance().Init();
+    glViewport(0, 0, width, height);
 }
 } // namespace fixture

@@ -50,12 +50,7 @@ protected:
         testing::internal::GetCapturedStderr();
         testing::internal::GetCapturedStdout();
 
-        GLUTWindow& window = GLUTWindow::Instance();
-        window.m_WinWidth = window.m_InitialWidth = kWidth;
-        window.m_WinHeight = window.m_InitialHeight = kHeight;
-        Camera::Instance().SetOrtho(kWidth, kHeight);
-        UIRenderer::Instance().Init();
-        glViewport(0, 0, kWidth, kHeight);
+        fixture::Use2DWindow(kWidth, kHeight);
     }
     void TearDown() override { UIRenderer::Instance().Clear(); }
 

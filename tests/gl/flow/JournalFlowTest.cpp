@@ -1,14 +1,10 @@
 // The journal in a real window: the application opens and closes it, Esc closes it without pausing, the pause
 // menu works again afterwards, the next-level button leads on, and a page without a texture draws nothing.
+#include "support/Content2D.h"
 #include "support/InputTestSupport.h"
 #include "support/SourceDir.h"
 
 #include "engine/Application.h"
-#include "engine/Camera.h"
-#include "engine/GLUTWindow.h"
-#include "engine/ModelMgr.h"
-#include "engine/ShaderMgr.h"
-#include "engine/TextureMgr.h"
 #include "engine/UIRenderer.h"
 #include "flow/GS_Level.h"
 #include "flow/JournalScreen.h"
@@ -34,16 +30,9 @@ protected:
         InputTest::SetUp();
         ASSERT_TRUE(m_Dir.Ok());
         testing::internal::CaptureStdout();
-        ShaderMgr::Instance().LoadShaders("Resources\\Config\\ShaderFileList.txt");
-        ModelMgr::Instance().LoadModels("Resources\\Config\\ModelFileList_Primitives.txt");
-        TextureMgr::Instance().LoadTextureList("Resources\\Config\\StartupTextureFileList.txt");
+        fixture::Load2DContent();
         testing::internal::GetCapturedStdout();
-        GLUTWindow& window = GLUTWindow::Instance();
-        window.m_WinWidth = window.m_InitialWidth = kWidth;
-        window.m_WinHeight = window.m_InitialHeight = kHeight;
-        Camera::Instance().SetOrtho(kWidth, kHeight);
-        UIRenderer::Instance().Init();
-        glViewport(0, 0, kWidth, kHeight);
+        fixture::Use2DWindow(kWidth, kHeight);
         m_SavedLevel = GameObjMgr::Instance().m_CurrentLevel;
         EndOfLevelRequested = false;
 

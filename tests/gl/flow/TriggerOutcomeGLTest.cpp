@@ -1,6 +1,7 @@
 // Trigger outcomes that need a window: the full trigger file loads without a word when every texture it names is
 // loaded, an overlay shows its texture where it is put and goes when hidden, a prop takes a new texture, a
 // transition darkens the window, and the journal opens and closes.
+#include "support/Content2D.h"
 #include "support/SilentSounds.h"
 #include "support/SourceDir.h"
 
@@ -53,12 +54,7 @@ protected:
         textures.setDemandList("Resources\\Config\\TextureDemandList.txt");
         ParticleMgr::GetInstance()->LoadEffects();
         testing::internal::GetCapturedStdout();
-        GLUTWindow& window = GLUTWindow::Instance();
-        window.m_WinWidth = window.m_InitialWidth = kWidth;
-        window.m_WinHeight = window.m_InitialHeight = kHeight;
-        Camera::Instance().SetOrtho(kWidth, kHeight);
-        UIRenderer::Instance().Init();
-        glViewport(0, 0, kWidth, kHeight);
+        fixture::Use2DWindow(kWidth, kHeight);
         TriggerFactory::RegisterAll();
         RegisterObjectCreators();
         m_Sounds = std::make_unique<flowtest::SilentSounds>(std::vector<std::string>{"SFX_CHECKPOINT"});

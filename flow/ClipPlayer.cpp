@@ -4,18 +4,11 @@
 #include "engine/GLUTWindow.h"
 #include "engine/InputState.h"
 #include "flow/Crosshair.h"
-#include "world/GameControls.h"
 
 namespace ZENDAR
 {
 namespace
 {
-void CentrePointer()
-{
-    const GLUTWindow& window = GLUTWindow::Instance();
-    GameControls::s_WarpPointer(static_cast<int>(window.m_WinWidth * 0.5), static_cast<int>(window.m_WinHeight * 0.5));
-}
-
 bool IsSkip(const IClip* clip)
 {
     return dynamic_cast<const SkipClip*>(clip) != nullptr;
@@ -42,6 +35,12 @@ ClipList* ClipPlayer::FindClipList(const std::string& name) const
         if (list->m_Name == name)
             return list.get();
     return nullptr;
+}
+
+ClipList& ClipPlayer::ClipListNamed(const std::string& name)
+{
+    ClipList* list = AddClipList(name);
+    return list != nullptr ? *list : *FindClipList(name);
 }
 
 void ClipPlayer::Clear()
@@ -155,7 +154,7 @@ void ClipPlayer::SaveCamera()
     m_SavedAlpha = camera.alpha;
     m_SavedBeta = camera.beta;
     m_SavedRadius = camera.m_Radius;
-    CentrePointer();
+    GLUTWindow::WarpPointerToCentre();
     Crosshair::Instance().Hide();
     m_CameraTaken = true;
 }
@@ -169,7 +168,7 @@ void ClipPlayer::RestoreCamera()
     camera.beta = camera.m_TargetBeta = m_SavedBeta;
     camera.m_Radius = m_SavedRadius;
     camera.UpdateView();
-    CentrePointer();
+    GLUTWindow::WarpPointerToCentre();
     Crosshair::Instance().Show();
     m_CameraTaken = false;
 }

@@ -24,6 +24,8 @@ public:
     // A new empty list at the end of the registry, or null when the name is in use.
     ClipList* AddClipList(const std::string& name);
     ClipList* FindClipList(const std::string& name) const;
+    // The list of that name, made when there is none: where scripts append their clips.
+    ClipList& ClipListNamed(const std::string& name);
     // Destroys every list. Only while no list is current; the pending name goes too.
     void Clear();
 

@@ -517,11 +517,9 @@ void BuildCameraScript(const std::string& scriptName)
     if (entry == nullptr)
         return;
     ClipPlayer& player = ClipPlayer::Instance();
-    ClipList* list = player.AddClipList(scriptName);
-    if (list == nullptr)
-        list = player.FindClipList(scriptName);
+    ClipList& list = player.ClipListNamed(scriptName);
     for (size_t i = 0; i < entry->lines.size(); ++i)
-        BuildCameraLine(ScriptLine{table, *entry, i}, *list);
+        BuildCameraLine(ScriptLine{table, *entry, i}, list);
     player.Play(scriptName);
 }
 } // namespace ZENDAR

@@ -5,6 +5,7 @@
 #include "world/PHYComponent.h"
 #include "world/WorldHooks.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ZENDAR
@@ -71,12 +72,7 @@ void IAction::UpdateDialog(float dt)
     m_DialogKey.clear();
 }
 
-Move::Move(const glm::vec3& from, const glm::vec3& to, float seconds)
-    : m_From(from), m_To(to), m_Delta(to - from), m_Duration(seconds)
-{
-}
-
-bool Move::Update(AI* ai, float dt)
+bool PathMove::Update(AI* ai, float dt)
 {
     if (!m_Started)
     {
@@ -87,36 +83,27 @@ bool Move::Update(AI* ai, float dt)
     m_Elapsed += dt;
     if (m_Duration <= m_Elapsed)
     {
-        PlaceOnPath(ai, m_To, m_HeightFromPath);
+        PlaceOnPath(ai, EndPoint(), m_HeightFromPath);
         return true;
     }
-    PlaceOnPath(ai, m_From + m_Delta * (m_Elapsed / m_Duration), m_HeightFromPath);
+    PlaceOnPath(ai, PointAt(m_Elapsed / m_Duration), m_HeightFromPath);
     return false;
+}
+
+Move::Move(const glm::vec3& from, const glm::vec3& to, float seconds)
+    : PathMove(seconds), m_From(from), m_To(to), m_Delta(to - from)
+{
 }
 
 MoveSpline::MoveSpline(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& p3,
                        float seconds)
-    : m_P0(p0), m_P1(p1), m_P2(p2), m_P3(p3), m_StartTangent(p1 - p0), m_EndTangent(p3 - p2), m_Duration(seconds)
+    : PathMove(seconds), m_P0(p0), m_P1(p1), m_P2(p2), m_P3(p3), m_StartTangent(p1 - p0), m_EndTangent(p3 - p2)
 {
 }
 
-bool MoveSpline::Update(AI* ai, float dt)
+glm::vec3 MoveSpline::PointAt(float u) const
 {
-    if (!m_Started)
-    {
-        Start(ai, dt);
-        return false;
-    }
-    UpdateDialog(dt);
-    m_Elapsed += dt;
-    if (m_Duration <= m_Elapsed)
-    {
-        PlaceOnPath(ai, m_P3, m_HeightFromPath);
-        return true;
-    }
-    const float u = std::min(m_Elapsed / m_Duration, 1.0f);
-    PlaceOnPath(ai, HermiteBezier(m_P0, m_P3, m_StartTangent, m_EndTangent, u), m_HeightFromPath);
-    return false;
+    return HermiteBezier(m_P0, m_P3, m_StartTangent, m_EndTangent, std::min(u, 1.0f));
 }
 
 void Idle::Start(AI* ai, float dt)

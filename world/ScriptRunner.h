@@ -38,29 +38,48 @@ public:
     bool m_HeightFromPath = false;
 };
 
+// A move along a path over a duration: the first counted update at or past the duration puts the AI on the path's
+// end and finishes; before that the AI stands where the elapsed share of the duration puts it.
+class PathMove : public IAction
+{
+public:
+    explicit PathMove(float seconds) : m_Duration(seconds) {}
+    bool Update(AI* ai, float dt) override;
+
+    float m_Elapsed = 0.0f;
+    float m_Duration;
+
+protected:
+    // The point at share u of the path (u below 1), and its end.
+    virtual glm::vec3 PointAt(float u) const = 0;
+    virtual glm::vec3 EndPoint() const = 0;
+};
+
 // A straight move from one point to another.
-class Move : public IAction
+class Move : public PathMove
 {
 public:
     Move(const glm::vec3& from, const glm::vec3& to, float seconds);
-    bool Update(AI* ai, float dt) override;
 
     glm::vec3 m_From, m_To, m_Delta;
-    float m_Elapsed = 0.0f;
-    float m_Duration;
+
+protected:
+    glm::vec3 PointAt(float u) const override { return m_From + m_Delta * u; }
+    glm::vec3 EndPoint() const override { return m_To; }
 };
 
 // A move along the cubic Bezier curve of four control points.
-class MoveSpline : public IAction
+class MoveSpline : public PathMove
 {
 public:
     MoveSpline(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& p3, float seconds);
-    bool Update(AI* ai, float dt) override;
 
     glm::vec3 m_P0, m_P1, m_P2, m_P3;
     glm::vec3 m_StartTangent, m_EndTangent; // p1 - p0, p3 - p2
-    float m_Elapsed = 0.0f;
-    float m_Duration;
+
+protected:
+    glm::vec3 PointAt(float u) const override;
+    glm::vec3 EndPoint() const override { return m_P3; }
 };
 
 // A pause.

@@ -2,6 +2,7 @@
 // the guide flies and speaks, the shot takes the camera, the space bar cuts it short, and the player gets the
 // camera back at the angle they had.
 #include "scenario/ScenarioTest.h"
+#include "support/StoryTestSupport.h"
 
 #include "engine/Camera.h"
 #include "engine/TextRenderer.h"
@@ -12,9 +13,6 @@
 #include "flow/LevelManifest.h"
 #include "world/Baka.h"
 #include "world/PHYComponent.h"
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
@@ -34,20 +32,6 @@ void Write(const fs::path& path, const std::string& text, std::ios::openmode mod
     std::ofstream(path, std::ios::binary | std::ios::out | mode) << text;
 }
 
-// The built converter run in the folder of the script, as a writer runs it.
-bool RunQuillet(const fs::path& folder, const std::string& fileName)
-{
-    const pid_t child = fork();
-    if (child == 0)
-    {
-        if (chdir(folder.c_str()) == 0)
-            execl(QUILLET_BIN, QUILLET_BIN, fileName.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 // The test level's story files in the game's working copy of Resources: a waypoint two units ahead of the player,
 // the guide's script and the camera shot it names, and the dialog file of the line the guide says.
 void StageStory(const fs::path& resources)
@@ -62,7 +46,7 @@ void StageStory(const fs::path& resources)
     Write(xml / "ScriptAITEST.txt", "Script: Greet\nMoveTime: AI | -1, 2, 1 | 1\nDialog: DialogTEST1_1\nIdle: 3\n");
     Write(xml / "ScriptCamTEST.txt", "Script: Look\nMoveLookTarget: Baka | 4, 3, 6 | 4, 3, 0 | 20\n");
     Write(xml / "DialogTEST.txt", std::string("Zyla: ") + kLine + " time: 2\n<end>\n");
-    ASSERT_TRUE(RunQuillet(xml, "DialogTEST.txt"));
+    ASSERT_TRUE(storytest::RunQuillet(xml, "DialogTEST.txt"));
 }
 
 // Into the test level with its story staged, walking until the waypoint's shot holds the camera.

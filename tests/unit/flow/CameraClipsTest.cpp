@@ -8,32 +8,21 @@
 #include "flow/ClipPlayer.h"
 #include "flow/Crosshair.h"
 #include "world/Baka.h"
-#include "world/GameControls.h"
+// After the game's headers: gtest's TEST macro would swallow the built-in shot of that name.
+#include "support/StoryTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace ZENDAR;
+using storytest::DeCasteljau;
+using storytest::ExpectNear;
 
 namespace
 {
 int g_Warps = 0;
 void CountWarp(int, int) { ++g_Warps; }
-
-void ExpectNear(const glm::vec3& a, const glm::vec3& b, float tolerance = 1e-4f)
-{
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
-
-glm::vec3 DeCasteljau(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& p3, float u)
-{
-    const glm::vec3 a = glm::mix(p0, p1, u), b = glm::mix(p1, p2, u), c = glm::mix(p2, p3, u);
-    const glm::vec3 d = glm::mix(a, b, u), e = glm::mix(b, c, u);
-    return glm::mix(d, e, u);
-}
 
 // The player's camera: radius 5, looking at a target near the origin from an angle.
 class ClipPlayerTest : public testing::Test
@@ -41,8 +30,8 @@ class ClipPlayerTest : public testing::Test
 protected:
     void SetUp() override
     {
-        saved = GameControls::s_WarpPointer;
-        GameControls::s_WarpPointer = CountWarp;
+        saved = GLUTWindow::s_WarpPointer;
+        GLUTWindow::s_WarpPointer = CountWarp;
         g_Warps = 0;
         GLUTWindow::Instance().m_WinWidth = 800;
         GLUTWindow::Instance().m_WinHeight = 600;
@@ -62,7 +51,7 @@ protected:
     {
         ClipPlayer::Instance().ResetForLevel();
         Keys(false, false);
-        GameControls::s_WarpPointer = saved;
+        GLUTWindow::s_WarpPointer = saved;
     }
 
     static void Keys(bool spaceBefore, bool spaceNow)
@@ -86,7 +75,7 @@ protected:
 
     ClipList& List(const std::string& name) { return *ClipPlayer::Instance().AddClipList(name); }
 
-    GameControls::WarpFn saved = nullptr;
+    GLUTWindow::WarpFn saved = nullptr;
     glm::vec3 playerEye{0.0f};
 };
 

@@ -1,5 +1,6 @@
 // The dialog database and player: lines timed, chained, placed and in their speakers' fonts, from hand-made
 // records and from what the converter writes.
+#include "support/StoryTestSupport.h"
 #include "unit/TempDir.h"
 
 #include "engine/TextRenderer.h"
@@ -11,9 +12,6 @@
 #include "world/GameObjMgr.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -67,21 +65,6 @@ std::string DialogXml(const std::map<std::string, DialogData>& lines)
     TiXmlPrinter printer;
     document.Accept(&printer);
     return printer.CStr();
-}
-
-// Runs the built converter on a script in a folder, as a writer would: the file name as the one argument, the
-// folder as the working directory.
-bool RunQuillet(const std::string& folder, const std::string& fileName)
-{
-    const pid_t child = fork();
-    if (child == 0)
-    {
-        if (chdir(folder.c_str()) == 0)
-            execl(QUILLET_BIN, QUILLET_BIN, fileName.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 std::string ReadFixture(const std::string& name)
@@ -138,7 +121,7 @@ TEST_F(DialogPlayerTest, ConvertedExchangePlaysLineByLineInItsAreasAndFonts)
 {
     TempDir dir;
     dir.Write("Dialog1-1.txt", ReadFixture("Dialog1-1.txt"));
-    ASSERT_TRUE(RunQuillet(dir.Path(), "Dialog1-1.txt"));
+    ASSERT_TRUE(storytest::RunQuillet(dir.Path(), "Dialog1-1.txt"));
     ASSERT_TRUE(DialogDatabase::Instance().LoadFile(dir.Path() + "/Dialog1-1.xml"));
     EXPECT_NE(DialogDatabase::Instance().Find("EMPTY_DIALOG_1CLEAR"), nullptr);
 
@@ -281,7 +264,7 @@ TEST_F(DialogPlayerTest, LevelStartLoadsDialogAndScriptsAndClearsTheAreas)
     TempDir dir;
     const std::string xml = dir.Path() + "/Resources/XML";
     dir.Write("Resources/XML/Dialog1-1.txt", ReadFixture("Dialog1-1.txt"));
-    ASSERT_TRUE(RunQuillet(xml, "Dialog1-1.txt"));
+    ASSERT_TRUE(storytest::RunQuillet(xml, "Dialog1-1.txt"));
     dir.Write("Resources/XML/ScriptAI1-1.txt", "Script: Greet\nIdle: 1\n");
     dir.Write("Resources/XML/ScriptCam1-1.txt", "Script: Look\nIdle: 2\n\nScript: Away\nIdle: 1\n");
 

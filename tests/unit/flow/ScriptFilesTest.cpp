@@ -3,10 +3,10 @@
 
 #include "engine/Camera.h"
 #include "engine/FrameLoop.h"
+#include "engine/GLUTWindow.h"
 #include "flow/ClipPlayer.h"
 #include "flow/ScriptFiles.h"
 #include "world/Baka.h"
-#include "world/GameControls.h"
 #include "world/PHYComponent.h"
 #include "world/Player.h"
 
@@ -184,8 +184,8 @@ class CameraScriptTest : public testing::Test
 protected:
     void SetUp() override
     {
-        saved = GameControls::s_WarpPointer;
-        GameControls::s_WarpPointer = NoWarp;
+        saved = GLUTWindow::s_WarpPointer;
+        GLUTWindow::s_WarpPointer = NoWarp;
         g_DeltaTime = 0.5;
         ClipPlayer::Instance().ResetForLevel();
         Camera& camera = Camera::Instance();
@@ -198,7 +198,7 @@ protected:
     {
         ClipPlayer::Instance().ResetForLevel();
         CameraScriptTable() = ScriptTable();
-        GameControls::s_WarpPointer = saved;
+        GLUTWindow::s_WarpPointer = saved;
     }
 
     // The list that building the one-line script "S" leaves.
@@ -211,7 +211,7 @@ protected:
         return ClipPlayer::Instance().FindClipList("S");
     }
 
-    GameControls::WarpFn saved = nullptr;
+    GLUTWindow::WarpFn saved = nullptr;
 };
 
 TEST_F(CameraScriptTest, EachKeywordBuildsItsClip)

@@ -3,12 +3,12 @@
 #include "support/FuzzMutator.h"
 
 #include "engine/Camera.h"
+#include "engine/GLUTWindow.h"
 #include "flow/ClipPlayer.h"
 #include "flow/DialogDatabase.h"
 #include "flow/DialogPlayer.h"
 #include "flow/ScriptFiles.h"
 #include "world/Baka.h"
-#include "world/GameControls.h"
 #include "world/PHYComponent.h"
 #include "world/ScriptRunner.h"
 
@@ -43,8 +43,8 @@ void NoText(unsigned int, const std::string&) {}
 TEST(StoryFuzz, ScriptFilesBuildOnlyActionsThatEndAndShotsThatGiveTheCameraBack)
 {
     fixture::FuzzMutator mutator({Fixture("story/ScriptAI1-1.txt"), Fixture("story/ScriptCam1-1.txt")}, 18);
-    const GameControls::WarpFn saved = GameControls::s_WarpPointer;
-    GameControls::s_WarpPointer = NoWarp;
+    const GLUTWindow::WarpFn saved = GLUTWindow::s_WarpPointer;
+    GLUTWindow::s_WarpPointer = NoWarp;
     Baka& baka = Baka::Instance();
     ClipPlayer& clips = ClipPlayer::Instance();
     for (int i = 0; i < kCases; ++i)
@@ -95,7 +95,7 @@ TEST(StoryFuzz, ScriptFilesBuildOnlyActionsThatEndAndShotsThatGiveTheCameraBack)
     clips.ResetForLevel();
     AIScriptTable() = ScriptTable();
     CameraScriptTable() = ScriptTable();
-    GameControls::s_WarpPointer = saved;
+    GLUTWindow::s_WarpPointer = saved;
 }
 
 TEST(StoryFuzz, DialogFilesLoadOrAreRefusedAndTheirLinesPlayOut)

@@ -1,5 +1,7 @@
 // The AI's script actions and their runner: timing, end points, curves, the height and the hover bobbing, the
 // dialog lines they start, and the guide's idle flight.
+#include "support/StoryTestSupport.h"
+
 #include "world/AI.h"
 #include "world/PHYComponent.h"
 #include "world/ScriptRunner.h"
@@ -12,23 +14,12 @@
 #include <vector>
 
 using namespace ZENDAR;
+using storytest::DeCasteljau;
+using storytest::ExpectNear;
 
 namespace
 {
 std::vector<std::string> g_Lines;
-
-void ExpectNear(const glm::vec3& a, const glm::vec3& b, float tolerance = 1e-4f)
-{
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
-
-glm::vec3 DeCasteljau(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& p3, float u)
-{
-    const glm::vec3 a = glm::mix(p0, p1, u), b = glm::mix(p1, p2, u), c = glm::mix(p2, p3, u);
-    return glm::mix(glm::mix(a, b, u), glm::mix(b, c, u), u);
-}
 
 // An AI standing at height 7 that bobs beside a reference, with the dialog lines it starts recorded.
 class ScriptRunnerTest : public testing::Test

@@ -2,6 +2,7 @@
 
 #include "FileBrowser.h"
 #include "MessageBox.h"
+#include "PanelTrace.h"
 #include "TweakBarView.h"
 #include "platform/GLApi.h"
 
@@ -161,12 +162,22 @@ void RunModal(const std::function<bool()>& frame)
         glutSetCursor(cursor);
     view.EndModal();
     --g_OpenDialogs;
+    EndTracedDialog();
 }
 
 void ReportButtons(const std::vector<DialogButtonView>& buttons)
 {
     if (g_Observer)
         g_Observer(buttons);
+    if (PanelTraceOn())
+    {
+        std::string text;
+        for (const DialogButtonView& b : buttons)
+            text += "dialog button " + b.label + " " + std::to_string(static_cast<int>(b.rect.x)) + " " +
+                    std::to_string(static_cast<int>(b.rect.y)) + " " + std::to_string(static_cast<int>(b.rect.w)) +
+                    " " + std::to_string(static_cast<int>(b.rect.h)) + "\n";
+        TraceDialogButtons(text);
+    }
 }
 
 // A button whose label is drawn as it stands; records where it was drawn.

@@ -1,5 +1,6 @@
 #include "TweakBarView.h"
 
+#include "PanelTrace.h"
 #include "TweakBarModel.h"
 #include "platform/GLApi.h"
 
@@ -464,6 +465,8 @@ bool TweakBarView::Draw()
         if (refresh)
             m_BarRefreshed[bar->id] = now;
         DrawBar(*bar, refresh);
+        if (PLATFORM::PanelTraceOn())
+            TraceRows(*bar);
     }
     model.Unlock();
     m_Cache.swap(m_NextCache);
@@ -476,6 +479,23 @@ bool TweakBarView::Draw()
     m_LastDrawTime = now;
     model.RunActions();
     return true;
+}
+
+// Only rows inside the bar's window can be clicked: one scrolled out of it is not written.
+void TweakBarView::TraceRows(const TwBarModel& bar) const
+{
+    const auto window = m_BarRects.find(bar.id);
+    if (window == m_BarRects.end())
+        return;
+    for (const auto& row : bar.rows)
+    {
+        const auto drawn = m_RowRects.find(row->id);
+        if (row->dead || drawn == m_RowRects.end())
+            continue;
+        const TwRect& r = drawn->second;
+        if (window->second.Contains(r.x + r.w * 0.5f, r.y) && window->second.Contains(r.x + r.w * 0.5f, r.y + r.h - 1))
+            PLATFORM::TracePanelRow(row->id, bar.name, row->name, r);
+    }
 }
 
 void TweakBarView::DrawBar(TwBarModel& bar, bool refresh)

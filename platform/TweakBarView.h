@@ -61,6 +61,8 @@ public:
 
 private:
     TweakBarView() = default;
+    // The panel trace (PanelTrace.h) of the rows the last frame drew of one bar.
+    void TraceRows(const TwBarModel& bar) const;
 
     struct InputEvent
     {

@@ -53,6 +53,67 @@ def cube(half):
     return positions, normals, uvs, faces
 
 
+def chamfered_cube(half, bevel):
+    """A cube with its edges and corners cut off by `bevel`: the look of the objects the player can take abilities
+    from. Each cut face has its own normal; every polygon is wound counter-clockwise seen from outside."""
+    positions, normals, uvs, faces = [], [], [], []
+    inner = half - bevel
+
+    def corner(axis, sign, others):
+        p = [0.0, 0.0, 0.0]
+        p[axis] = half * sign
+        for other_axis, other_sign in others:
+            p[other_axis] = inner * other_sign
+        return tuple(p)
+
+    def polygon(points, normal):
+        length = math.sqrt(sum(c * c for c in normal))
+        n = tuple(c / length for c in normal)
+        centre = tuple(sum(p[i] for p in points) / len(points) for i in range(3))
+        u = tuple(points[0][i] - centre[i] for i in range(3))
+        w = (n[1] * u[2] - n[2] * u[1], n[2] * u[0] - n[0] * u[2], n[0] * u[1] - n[1] * u[0])
+
+        def angle(p):
+            d = tuple(p[i] - centre[i] for i in range(3))
+            return math.atan2(sum(d[i] * w[i] for i in range(3)), sum(d[i] * u[i] for i in range(3)))
+
+        ordered = sorted(points, key=angle)
+        normals.append(n)
+        ni = len(normals) - 1
+        face = []
+        for p in ordered:
+            positions.append(p)
+            # Planar texture coordinates from the two axes the polygon faces least.
+            axes = sorted(range(3), key=lambda i: abs(n[i]))[:2]
+            uvs.append((p[axes[0]] / (2 * half) + 0.5, p[axes[1]] / (2 * half) + 0.5))
+            face.append((len(positions) - 1, len(uvs) - 1, ni))
+        faces.append(face)
+
+    signs = (-1, 1)
+    for axis in range(3):
+        a, b = [i for i in range(3) if i != axis]
+        for s in signs:
+            normal = [0, 0, 0]
+            normal[axis] = s
+            polygon([corner(axis, s, ((a, sa), (b, sb))) for sa in signs for sb in signs], normal)
+    for along in range(3):
+        i, j = [k for k in range(3) if k != along]
+        for si in signs:
+            for sj in signs:
+                normal = [0, 0, 0]
+                normal[i], normal[j] = si, sj
+                points = [corner(i, si, ((j, sj), (along, sk))) for sk in signs]
+                points += [corner(j, sj, ((i, si), (along, sk))) for sk in signs]
+                polygon(points, normal)
+    for sx in signs:
+        for sy in signs:
+            for sz in signs:
+                s3 = (sx, sy, sz)
+                points = [corner(axis, s3[axis], [(k, s3[k]) for k in range(3) if k != axis]) for axis in range(3)]
+                polygon(points, s3)
+    return positions, normals, uvs, faces
+
+
 def sphere(radius, stacks, slices):
     positions, normals, uvs, faces = [], [], [], []
     for i in range(stacks + 1):
@@ -111,6 +172,8 @@ def main():
     write_obj("Ball.obj", "ball of diameter 1", *sphere(0.5, 16, 24))
     write_obj("Cube.obj", "cube of side 1", *cube(0.5))
     write_obj("Quad.obj", "quad of side 1 in the xy plane, facing +z", *quad())
+    write_obj("InteractableCube.obj", "cube of side 1 with chamfered edges: new interactables in the editor",
+              *chamfered_cube(0.5, 0.08))
 
     magick("-size", "4x4", "xc:white", "PNG32:" + os.path.join(TEXTURES, "White.png"))
     magick("-size", "4x4", "xc:black", "PNG32:" + os.path.join(TEXTURES, "Black.png"))

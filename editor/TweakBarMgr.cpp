@@ -195,17 +195,30 @@ void TweakBarMgr::CloseObjectPanel(const void* object)
                                     [object](const PanelEntry& entry) { return entry.owner == object; });
     if (owned != m_Entries.end())
         DeleteBar(owned->parentBar);
-    // The list choices are applied to the selected object every editor frame: never to one that has ended.
+    // The list choices are applied to the selected object every editor frame, and a refresh rebuilds the panel of
+    // m_Object: never for one that has ended.
     if (m_SelectedObject != nullptr && static_cast<const void*>(m_SelectedObject) == object)
         m_SelectedObject = nullptr;
+    if (m_Object == object)
+    {
+        m_Object = nullptr;
+        m_Name.clear();
+        m_FillPanel = nullptr;
+        m_RefreshRequested = false;
+    }
 }
 
 void TweakBarMgr::OnCloseBar(void* slot)
 {
     TwBar** bar = static_cast<TwBar**>(slot);
     TwBar* closing = *bar;
+    TweakBarMgr& manager = Instance();
+    // Closing the object panel lets its object go: Delete, Shift and the list choices act on the object whose
+    // panel is open, not on one the designer has closed.
+    if (bar == &manager.m_OpenBar)
+        manager.m_SelectedObject = nullptr;
     *bar = nullptr;
-    Instance().DeleteBar(closing);
+    manager.DeleteBar(closing);
 }
 
 void TweakBarMgr::OnRefreshButton(void* flag) { *static_cast<bool*>(flag) = true; }

@@ -17,6 +17,8 @@ struct EngineHooks
     Fn onReshape = nullptr;       // the window took a new size: the level editor and its gizmo exist
     Fn unlockAllLevels = nullptr; // the unlock key: every level opens, and the save file says so
     Fn resetPlayerInput = nullptr; // every change of state: the player's walking keys are let go
+    // A special key (GLUT_KEY_*) that no panel took, at event time: the editor's mode key.
+    void (*specialKey)(int key) = nullptr;
 
     static void Run(Fn hook)
     {

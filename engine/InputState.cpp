@@ -1,5 +1,6 @@
 #include "engine/InputState.h"
 
+#include "engine/EngineHooks.h"
 #include "engine/GameStateMgr.h"
 #include "engine/InputResponseSet.h"
 #include "platform/GLApi.h"
@@ -199,8 +200,10 @@ void SpecialCallback(int key, int x, int y)
 {
     InputState& input = InputState::Instance();
     input.UpdateModifiers(ModifierOfSpecialKey(key));
-    if (input.m_Hooks.panelSpecial)
-        input.m_Hooks.panelSpecial(key, x, y);
+    if (input.m_Hooks.panelSpecial && input.m_Hooks.panelSpecial(key, x, y))
+        return;
+    if (g_EngineHooks.specialKey)
+        g_EngineHooks.specialKey(key);
 }
 
 void MouseCallback(int button, int state, int x, int y)

@@ -47,20 +47,31 @@ void freeLevel()
     AudioMgr::GetInstance()->StopAll();
 }
 
-bool SaveLevelData(const std::string& title)
+bool SaveLevelData(const std::string& title, std::vector<std::string>* failed)
 {
     std::cout << "   ***   SaveLevelData   ***   " << std::endl;
     LevelManifest& manifest = LevelManifest::Instance();
     const LevelData* level = manifest.Find(title);
+    const auto note = [failed](const std::string& file) {
+        if (failed != nullptr)
+            failed->push_back(file);
+    };
     if (level == nullptr)
     {
         std::cout << "SaveLevelData: the level manifest has no level \"" << title << "\"; nothing saved." << std::endl;
+        note("the files of level \"" + title + "\", which the level manifest does not name");
         return false;
     }
     // Each file is written whole or not at all, so one failure leaves the others saved and the old file intact.
     const bool layout = GameObjMgr::Instance().SaveGameObjects(level->levelLayoutFilePath);
+    if (!layout)
+        note(level->levelLayoutFilePath);
     const bool lights = LightMgr::Instance().SaveLightsToFile(level->lightingFilePath);
+    if (!lights)
+        note(level->lightingFilePath);
     const bool saved = manifest.Save();
+    if (!saved)
+        note(manifest.m_Document.ValueStr().empty() ? std::string(LevelManifest::kPath) : manifest.m_Document.ValueStr());
     return layout && lights && saved;
 }
 } // namespace ZENDAR

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace ZENDAR
 {
@@ -16,8 +17,9 @@ void initLevel(LevelData* level);
 void freeLevel();
 
 // Writes the layout and lights of the level with that title, then the manifest. A title the manifest does not
-// know saves nothing. False when a file could not be written (each failure is reported).
-bool SaveLevelData(const std::string& title);
+// know saves nothing. False when a file could not be written (each failure is reported); the files that were not
+// written are added to `failed` when it is given, so the editor can say which.
+bool SaveLevelData(const std::string& title, std::vector<std::string>* failed = nullptr);
 
 // The title of a level index, or "" for an index outside the level-name table.
 const std::string& LevelTitleAt(int index);

@@ -1,6 +1,7 @@
 #include "game/Wiring.h"
 
 #include "editor/EditorBar.h"
+#include "editor/EditorHooks.h"
 #include "editor/Gizmo.h"
 #include "editor/LevelEditor.h"
 #include "editor/TweakBarMgr.h"
@@ -14,7 +15,10 @@
 #include "flow/ControlsMenu.h"
 #include "flow/Crosshair.h"
 #include "flow/DialogPlayer.h"
+#include "flow/GS_Level.h"
 #include "flow/JournalScreen.h"
+#include "flow/LevelLoad.h"
+#include "flow/LevelManifest.h"
 #include "flow/LevelSelectScreen.h"
 #include "flow/OptionsMenu.h"
 #include "flow/PauseMenu.h"
@@ -71,6 +75,7 @@ void ConnectLayers()
     engine.onOpenJournal = [] { JournalScreen::Instance()->Open(); };
     engine.onCloseJournal = [] { JournalScreen::Instance()->Hide(); };
     engine.editorUpdate = [] { LevelEditor::Instance().Update(); };
+    engine.specialKey = [](int key) { LevelEditor::Instance().OnSpecialKey(key); };
     engine.onReshape = [] {
         LevelEditor::Instance();
         Gizmo::Instance();
@@ -93,6 +98,22 @@ void ConnectLayers()
     world.setCrosshairTexture = [](const std::string& texture) { Crosshair::Instance().SetTexture(texture); };
 
     GameObjMgr::Instance().AddListener(&EditorObjectList::Instance());
+
+    EditorHooks& editor = g_EditorHooks;
+    editor.levelTitles = [] {
+        std::vector<std::string> titles;
+        for (const auto& level : LevelManifest::Instance().m_Levels)
+            titles.push_back(level.first);
+        return titles;
+    };
+    editor.useLayoutFile = [](const std::string& path) {
+        if (LevelData* level = LevelManifest::Instance().m_ActiveLevel)
+            level->levelLayoutFilePath = path;
+    };
+    editor.restartLevel = RequestLevelRestart;
+    editor.saveLevel = [](std::vector<std::string>& failed) {
+        return SaveLevelData(LevelManifest::Instance().m_ActiveTitle, &failed);
+    };
     SetPanelBinding(&TweakBarMgr::Instance());
 }
 } // namespace ZENDAR

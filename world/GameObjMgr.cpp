@@ -219,6 +219,7 @@ void GameObjMgr::DeleteAll()
     m_AllObjects.clear();
     DeleteOverlays();
     DestroyEnded();
+    NotifyCleared();
 }
 
 void GameObjMgr::DestroyEnded()
@@ -263,6 +264,13 @@ void GameObjMgr::NotifyRemoved(GameObjInst* object)
     const std::vector<IObjectListener*> listeners = m_Listeners;
     for (IObjectListener* listener : listeners)
         listener->OnObjectRemoved(object);
+}
+
+void GameObjMgr::NotifyCleared()
+{
+    const std::vector<IObjectListener*> listeners = m_Listeners;
+    for (IObjectListener* listener : listeners)
+        listener->OnLevelCleared();
 }
 
 void GameObjMgr::SetLevel(const std::string& levelName)

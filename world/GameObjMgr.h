@@ -41,6 +41,8 @@ public:
     virtual void OnObjectEnding(GameObjInst* object) = 0;
     // The object has left the level's lists (an ended object, or a single object at the level's end).
     virtual void OnObjectRemoved(GameObjInst* object) = 0;
+    // Every object of the level has gone (the level is being freed); whatever was kept of it is stale.
+    virtual void OnLevelCleared() {}
 };
 
 class GameObjMgr
@@ -141,6 +143,7 @@ private:
     void NotifyAdded(GameObjInst* object);
     void NotifyEnding(GameObjInst* object);
     void NotifyRemoved(GameObjInst* object);
+    void NotifyCleared();
 
     // Objects ended by DeleteObject, in order, waiting to be destroyed with the level.
     std::vector<GameObjInst*> m_Ended;

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <memory>
 
+#include "PanelManagerState.h"
 #include "editor/TweakBarMgr.h"
 #include "platform/TweakBarModel.h"
 
@@ -24,18 +25,7 @@ protected:
         Reset();
         TweakBarModel::Instance().DeleteAllBars();
     }
-    static void Reset()
-    {
-        TweakBarMgr& m = TweakBarMgr::Instance();
-        m.m_Bars.clear();
-        m.m_Entries.clear();
-        m.m_Labels.clear();
-        m.m_OpenBar = nullptr;
-        m.m_Object = nullptr;
-        m.m_Name.clear();
-        m.m_SelectedObject = nullptr;
-        m.m_RefreshRequested = false;
-    }
+    static void Reset() { editortest::ForgetPanelState(); }
     static TwBarModel& Bar(TwBar* bar) { return *TweakBarModel::Instance().GetBar(bar); }
     static bool Alive(TwBar* bar) { return TweakBarModel::Instance().GetBar(bar) != nullptr; }
     static void Press(TwBar* bar, const std::string& row)
@@ -136,11 +126,12 @@ TEST_F(TweakBarMgrTest, ClearClosesTheObjectPanelAndForgetsTheState)
     EXPECT_EQ(Bar(m_Mgr.NewBar("Prop")).x, 10);
 }
 
-TEST_F(TweakBarMgrTest, TheCloseButtonClosesThePanelButKeepsTheSelection)
+TEST_F(TweakBarMgrTest, TheCloseButtonClosesThePanelAndLetsItsObjectGo)
 {
     int object = 0;
     m_Mgr.m_OpenBar = m_Mgr.NewBar("Interactable");
     m_Mgr.m_Object = &object;
+    m_Mgr.m_SelectedObject = reinterpret_cast<GameObjInst*>(&object);
     m_Mgr.m_Name = "Interactable";
     m_Mgr.AddCloseButton(&m_Mgr.m_OpenBar, "Interactable");
     TwAddButton(m_Mgr.m_OpenBar, "Refresh", TweakBarMgr::OnRefreshButton, &m_Mgr.m_RefreshRequested, nullptr);
@@ -156,6 +147,8 @@ TEST_F(TweakBarMgrTest, TheCloseButtonClosesThePanelButKeepsTheSelection)
     EXPECT_FALSE(Alive(panel));
     EXPECT_FALSE(Alive(child));
     EXPECT_EQ(m_Mgr.m_OpenBar, nullptr);
+    // The list choices, Delete and Shift no longer act on it; the panel's own record stays.
+    EXPECT_EQ(m_Mgr.m_SelectedObject, nullptr);
     EXPECT_EQ(m_Mgr.m_Object, &object);
     EXPECT_EQ(m_Mgr.m_Name, "Interactable");
 }
@@ -170,10 +163,15 @@ TEST_F(TweakBarMgrTest, AnEndedObjectsPanelClosesAndTheClearAfterIsHarmless)
 
     m_Mgr.CloseObjectPanel(&other);  // no panel of that object
     EXPECT_TRUE(Alive(panel));
+    m_Mgr.m_Object = &object;
+    m_Mgr.m_RefreshRequested = true;
     m_Mgr.CloseObjectPanel(&object);
     EXPECT_FALSE(Alive(panel));
     EXPECT_EQ(m_Mgr.m_OpenBar, nullptr);
     EXPECT_EQ(m_Mgr.m_SelectedObject, nullptr);
+    // Nothing is left that would rebuild a panel of the ended object.
+    EXPECT_EQ(m_Mgr.m_Object, nullptr);
+    EXPECT_FALSE(m_Mgr.m_RefreshRequested);
     m_Mgr.Clear();
     TwBar* next = m_Mgr.NewBar("Prop");
     EXPECT_NE(next, nullptr);

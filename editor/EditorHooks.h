@@ -1,0 +1,34 @@
+// The calls the editor makes into the game flow beside it, which it cannot name: the level manifest's titles, the
+// layout file of the level being edited, the level's restart and its save. The composition root fills them at
+// start-up (game/Wiring.cpp); one left empty answers "none" and does nothing, so the editor runs, and is tested, on
+// its own.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ZENDAR
+{
+struct EditorHooks
+{
+    // Every level title of the level manifest, in title order.
+    std::vector<std::string> (*levelTitles)() = nullptr;
+    // Makes the file the layout of the level being played: the level's next load reads it, its next save writes it.
+    void (*useLayoutFile)(const std::string& path) = nullptr;
+    // The level starts over from its beginning at the next frame.
+    void (*restartLevel)() = nullptr;
+    // Writes the level's layout, its lights and the level manifest, each whole or not at all. True when all three
+    // were written; the files that were not are named in `failed`.
+    bool (*saveLevel)(std::vector<std::string>& failed) = nullptr;
+
+    std::vector<std::string> LevelTitles() const { return levelTitles ? levelTitles() : std::vector<std::string>(); }
+    void RestartLevel() const
+    {
+        if (restartLevel)
+            restartLevel();
+    }
+};
+
+// Plain pointers, so the table is filled before any static object could call through it.
+inline EditorHooks g_EditorHooks;
+} // namespace ZENDAR

@@ -5,6 +5,8 @@
 #include "engine/ModelMgr.h"
 #include "flow/LevelManifest.h"
 #include "platform/Paths.h"
+#include "support/ListFile.h"
+#include "support/SourceDir.h"
 #include "support/TempDir.h"
 #include "world/Baka.h"
 #include "world/Interactable.h"
@@ -465,4 +467,24 @@ TEST_F(SaveTest, AFailedFileIsNamedAndNothingClaimsTheSaveWorked)
     LevelManifest again;
     ASSERT_TRUE(again.Load("LevelDataManifest.xml"));
     EXPECT_EQ(again.Find("TEST LEVEL")->levelLayoutFilePath, "Resources\\XML\\Missing\\Test.xml");
+}
+
+TEST(EditorContent, TheLooksOfNewObjectsAreShipped)
+{
+    fixture::InSourceDir root;
+    ASSERT_TRUE(root.Ok());
+    const struct
+    {
+        const char* list;
+        const char* identifier;
+    } rows[] = {
+        {"Resources/Config/ModelFileList_NonPrimitives.txt", "INT_CUBE"},
+        {"Resources/Config/Texture3DFileList.txt", "TEX_DEEP_RED"},
+    };
+    for (const auto& row : rows)
+    {
+        const std::string path = fixture::ListEntry(row.list, row.identifier);
+        ASSERT_FALSE(path.empty()) << row.identifier << " in " << row.list;
+        EXPECT_TRUE(std::filesystem::is_regular_file(PLATFORM::NativePath(path))) << row.identifier << ": " << path;
+    }
 }

@@ -7,6 +7,7 @@
 #include "flow/TriggerConditions.h"
 #include "flow/TriggerFactory.h"
 #include "flow/TriggerOutcomes.h"
+#include "platform/DataFile.h"
 #include "platform/Paths.h"
 #include "world/GameObjMgr.h"
 #include "world/PHYComponent.h"
@@ -17,8 +18,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 
@@ -717,17 +716,12 @@ bool LoadTriggerFile(const std::string& path)
 {
     std::cout << "\n\n\nfileName: \"" << path << "\"" << std::endl;
     // Only a regular file: a folder reads as nothing, and a named pipe would hold the level's load until written.
-    const std::string native = PLATFORM::NativePath(path);
-    std::error_code error;
-    std::ifstream file;
-    if (std::filesystem::is_regular_file(native, error))
-        file.open(native, std::ios::binary);
-    if (!file.is_open())
+    std::string contents;
+    if (PLATFORM::ReadDataFile(path, contents) != PLATFORM::DataFileStatus::Ok)
     {
         std::cout << "Failed to open file for reading" << std::endl;
         return false;
     }
-    const std::string contents((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     ParseTriggerText(contents, path);
     return true;
 }

@@ -2,7 +2,9 @@
 
 #include "engine/Utilities.h"
 #include "platform/AtomicFile.h"
+#include "platform/DataFile.h"
 #include "platform/Paths.h"
+#include "platform/XmlFile.h"
 #include "reflection/MetaClass.h"
 #include "reflection/MetaRegistry.h"
 #include "reflection/TypeID.h"
@@ -11,8 +13,6 @@
 
 #include <tinyxml.h>
 
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -58,37 +58,19 @@ bool IsBlank(const std::string& text, size_t from)
 // document with a root of `rootName`. Reported, with a null root, when the file is there but cannot be used.
 void Open(SaveFile& file, const char* rootName, BlockTest isEarlierBlock)
 {
-    const std::string native = PLATFORM::NativePath(file.path);
-    std::error_code error;
+    // Read through the data-file guard: a named pipe in the file's place would wait for a writer.
     std::string text;
-    if (std::filesystem::exists(native, error))
+    const PLATFORM::DataFileStatus status = PLATFORM::ReadDataFile(file.path, text);
+    if (status != PLATFORM::DataFileStatus::Ok && status != PLATFORM::DataFileStatus::Missing)
     {
-        // Tested before opening: opening a named pipe would wait for a writer.
-        const bool regular = std::filesystem::is_regular_file(native, error);
-        std::ifstream in;
-        if (regular)
-            in.open(native, std::ios::binary);
-        if (!regular || !in)
-        {
-            std::cout << "SaveTriggerSet: \"" << file.path << "\" cannot be read; it is left as it is." << std::endl;
-            return;
-        }
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        std::cout << "SaveTriggerSet: \"" << file.path << "\" cannot be read; it is left as it is." << std::endl;
+        return;
     }
     file.hadBOM = text.compare(0, kBOM.size(), kBOM) == 0;
     const size_t start = file.hadBOM ? kBOM.size() : 0;
     if (!IsBlank(text, start))
     {
-        // TinyXML's own file load makes line ends "\n" before it parses; so does this.
-        std::string normalised;
-        normalised.reserve(text.size());
-        for (size_t i = start; i < text.size(); ++i)
-            if (text[i] != '\r')
-                normalised += text[i];
-            else if (i + 1 >= text.size() || text[i + 1] != '\n')
-                normalised += '\n';
-        file.document.Parse(normalised.c_str());
-        if (file.document.Error())
+        if (!PLATFORM::ParseXmlText(file.document, text.substr(start), file.path))
         {
             // Writing back only what could be read would lose the rest of the file.
             std::cout << "SaveTriggerSet: \"" << file.path << "\" is not readable XML (line "

@@ -1,6 +1,7 @@
 #include "engine/AudioMgr.h"
 
 #include "engine/AttributeReader.h"
+#include "platform/DataFile.h"
 #include "platform/Paths.h"
 #include "platform/XmlFile.h"
 
@@ -52,14 +53,26 @@ bool AudioMgr::Init()
 
 bool AudioMgr::LoadSoundList(const std::string& listFile, const std::string& audioFolder)
 {
-    m_AudioFolder = audioFolder;
-    m_ListFile = PLATFORM::NativePath(listFile);
-    tinyxml2::XMLDocument doc;
-    if (!PLATFORM::LoadXmlFile(doc, m_ListFile))
+    std::string text;
+    if (PLATFORM::ReadDataFile(listFile, text) != PLATFORM::DataFileStatus::Ok)
     {
         std::cout << "Unable to load XML file." << std::endl;
         return false;
     }
+    return LoadSoundListText(text, listFile, audioFolder);
+}
+
+bool AudioMgr::LoadSoundListText(const std::string& text, const std::string& listFile, const std::string& audioFolder)
+{
+    m_AudioFolder = audioFolder;
+    m_ListFile = PLATFORM::NativePath(listFile);
+    tinyxml2::XMLDocument doc;
+    if (!PLATFORM::ParseXmlText(doc, text, m_ListFile))
+    {
+        std::cout << "Unable to load XML file." << std::endl;
+        return false;
+    }
+    const ScopedDocumentName name(doc, m_ListFile);
     // The sounds are the top-level elements themselves, from the first on; there is no root element around them.
     for (const tinyxml2::XMLElement* e = doc.FirstChildElement(); e; e = e->NextSiblingElement())
     {

@@ -41,6 +41,8 @@ public:
     bool Init();
     // The same from a given list file, with the sound files under audioFolder (which ends with a separator).
     bool LoadSoundList(const std::string& listFile, const std::string& audioFolder);
+    // The same from the list file's text; listFile names it in messages.
+    bool LoadSoundListText(const std::string& text, const std::string& listFile, const std::string& audioFolder);
 
     void AddSound(const char* id, const char* type, const char* file);
     void CreateSound(SoundEntry& entry, const char* file, int type, bool muted, float groupVolume);

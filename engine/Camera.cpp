@@ -3,6 +3,7 @@
 #include "engine/AttributeReader.h"
 #include "engine/FrameLoop.h"
 #include "engine/InputState.h"
+#include "platform/DataFile.h"
 #include "platform/XmlFile.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -45,8 +46,19 @@ Camera& Camera::Instance()
 
 bool Camera::LoadConfig(const std::string& path)
 {
+    std::string text;
+    if (PLATFORM::ReadDataFile(path, text) != PLATFORM::DataFileStatus::Ok)
+    {
+        std::printf("Camera: unable to load %s; the camera keeps its settings\n", path.c_str());
+        return false;
+    }
+    return ParseConfig(text, path);
+}
+
+bool Camera::ParseConfig(const std::string& text, const std::string& path)
+{
     tinyxml2::XMLDocument doc;
-    if (!PLATFORM::LoadXmlFile(doc, path))
+    if (!PLATFORM::ParseXmlText(doc, text, path))
     {
         std::printf("Camera: unable to load %s; the camera keeps its settings\n", path.c_str());
         return false;

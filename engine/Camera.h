@@ -84,6 +84,8 @@ public:
 
     // Reads CamConfig.xml (the given path, or the game's) into m_Config; false, after a message, when it cannot.
     bool LoadConfig(const std::string& path = kConfigPath);
+    // The same from the file's text; path names it in messages.
+    bool ParseConfig(const std::string& text, const std::string& path);
     void Reset(const std::string& configPath = kConfigPath);
     // Places the eye and rebuilds the view matrix. A view that would not be a number (the eye on the target, a
     // radius of 0) keeps the last good one.

@@ -3,6 +3,7 @@
 #include "engine/AttributeReader.h"
 #include "platform/GLApi.h"
 #include "platform/MessageBox.h"
+#include "platform/DataFile.h"
 #include "platform/SystemServices.h"
 #include "platform/XmlFile.h"
 
@@ -62,10 +63,18 @@ bool GLUTWindow::LoadConfig()
 
 bool GLUTWindow::LoadConfig(const std::string& path)
 {
-    tinyxml2::XMLDocument doc;
-    if (!PLATFORM::LoadXmlFile(doc, path))
+    std::string text;
+    if (PLATFORM::ReadDataFile(path, text) != PLATFORM::DataFileStatus::Ok)
         return false;
-    const ScopedDocumentName name(doc, path);
+    return ParseConfig(text, path);
+}
+
+bool GLUTWindow::ParseConfig(const std::string& text, const std::string& source)
+{
+    tinyxml2::XMLDocument doc;
+    if (!PLATFORM::ParseXmlText(doc, text, source))
+        return false;
+    const ScopedDocumentName name(doc, source);
     const tinyxml2::XMLElement* node = doc.FirstChildElement("WindowNode");
     if (!node)
         return false;

@@ -18,6 +18,8 @@ public:
     // Reads the window settings into the fields; false when the file does not load or has no WindowNode.
     bool LoadConfig();
     bool LoadConfig(const std::string& path);
+    // The same from the file's text; source names it in messages.
+    bool ParseConfig(const std::string& text, const std::string& source);
 
     // Applies m_ScreenMode (it does not flip it).
     void ToggleFullScreen();

@@ -5,6 +5,7 @@
 #include "engine/ShaderMgr.h"
 #include "engine/Utilities.h"
 #include "platform/AtomicFile.h"
+#include "platform/DataFile.h"
 #include "platform/Paths.h"
 #include "platform/XmlFile.h"
 
@@ -228,8 +229,19 @@ int LightMgr::UploadedSpotLights() const
 bool LightMgr::LoadLightsFromFile(const std::string& path)
 {
     std::printf("   ***   LightMgr::LoadLightsFromFile()   ***   \n");
+    std::string text;
+    if (PLATFORM::ReadDataFile(path, text) != PLATFORM::DataFileStatus::Ok)
+    {
+        std::printf("LightMgr: Unable to load XML file.\n");
+        return false;
+    }
+    return LoadLightsFromText(text, path);
+}
+
+bool LightMgr::LoadLightsFromText(const std::string& text, const std::string& path)
+{
     tinyxml2::XMLDocument doc;
-    if (!PLATFORM::LoadXmlFile(doc, path))
+    if (!PLATFORM::ParseXmlText(doc, text, path))
     {
         std::printf("LightMgr: Unable to load XML file.\n");
         return false;

@@ -27,6 +27,8 @@ public:
 
     // Adds the file's lights to those held; false when it does not load or holds no element.
     bool LoadLightsFromFile(const std::string& path);
+    // The same from the file's text (after the banner line); path names it in messages.
+    bool LoadLightsFromText(const std::string& text, const std::string& path);
     // Writes every light; the file is written beside the old one and renamed over it, so a failed save keeps it.
     // False, after a message, when it could not be written.
     bool SaveLightsToFile(const std::string& path) const;

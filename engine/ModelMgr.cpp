@@ -20,9 +20,9 @@ bool ModelMgr::LoadModels(const std::string& path)
         return false;
     for (const std::string& line : lines)
     {
-        const size_t space = line.find(' ');
-        const std::string identifier = line.substr(0, space);
-        const std::string file = space == std::string::npos ? line : line.substr(space + 1);
+        const ListLine split = SplitListLine(line);
+        const std::string& identifier = split.identifier;
+        const std::string file = split.hasRest ? split.rest : line;
         if (m_Models.count(identifier))
         {
             // The first model of an identifier stays, and objects may already hold it; the later line is only

@@ -37,14 +37,16 @@ std::string GetSkyboxFaces(const std::string& identifier)
 void LoadSkyboxFileList(const std::string& path)
 {
     std::vector<std::string> lines;
-    if (!ReadFileLines(path.c_str(), lines))
-        return;
+    if (ReadFileLines(path.c_str(), lines))
+        ReadSkyboxFileList(lines);
+}
+
+void ReadSkyboxFileList(const std::vector<std::string>& lines)
+{
     for (const std::string& line : lines)
     {
-        const size_t space = line.find(' ');
-        const std::string identifier = line.substr(0, space);
-        const std::string faces = space == std::string::npos ? std::string() : line.substr(space + 1);
-        GetSkyboxMap().emplace(identifier, faces);
+        const ListLine split = SplitListLine(line);
+        GetSkyboxMap().emplace(split.identifier, split.rest);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace ZENDAR
 {
@@ -21,6 +22,8 @@ std::unordered_map<std::string, std::string>& GetSkyboxMap();
 std::string GetSkyboxFaces(const std::string& identifier);
 // Reads the list into the map; an identifier already there keeps its first face list.
 void LoadSkyboxFileList(const std::string& path);
+// The same from the list's lines.
+void ReadSkyboxFileList(const std::vector<std::string>& lines);
 // Exactly six names; a list of fewer repeats its last name for the remaining faces.
 std::array<std::string, 6> SplitFaceList(const std::string& faceList);
 

@@ -15,13 +15,19 @@ std::vector<TextureEntry> ReadEntries(const std::string& path)
 {
     std::vector<std::string> lines;
     ReadFileLines(path.c_str(), lines);
+    return TextureMgr::ParseList(lines, path);
+}
+} // namespace
+
+std::vector<TextureEntry> TextureMgr::ParseList(const std::vector<std::string>& lines, const std::string& path)
+{
     std::vector<TextureEntry> entries;
     entries.reserve(lines.size());
     for (size_t i = 0; i < lines.size(); ++i)
     {
         entries.push_back(TextureMgr::ParseEntry(lines[i]));
         const TextureEntry& entry = entries.back();
-        const bool hasPath = lines[i].find(' ') != std::string::npos && !entry.path.empty();
+        const bool hasPath = SplitListLine(lines[i]).hasRest && !entry.path.empty();
         if (!hasPath)
             std::printf("%s line %zu: \"%s\" names no image file; no texture is loaded for it\n", path.c_str(), i + 1,
                         lines[i].c_str());
@@ -31,22 +37,13 @@ std::vector<TextureEntry> ReadEntries(const std::string& path)
     }
     return entries;
 }
-} // namespace
 
 TextureEntry TextureMgr::ParseEntry(const std::string& line)
 {
     TextureEntry entry;
-    const size_t space = line.find(' ');
-    if (space == std::string::npos)
-    {
-        entry.identifier = line;
-        entry.path = line;
-    }
-    else
-    {
-        entry.identifier = line.substr(0, space);
-        entry.path = line.substr(space + 1);
-    }
+    const ListLine split = SplitListLine(line);
+    entry.identifier = split.identifier;
+    entry.path = split.hasRest ? split.rest : line;
     const size_t dot = line.rfind('.');
     if (dot != std::string::npos)
         entry.extension = line.substr(dot + 1);

@@ -31,6 +31,9 @@ public:
 
     // Splits one list line; a line without a space is identifier and path at once.
     static TextureEntry ParseEntry(const std::string& line);
+    // Every line of a list as an entry; a line that can load no image (no path, not .tga or .png) is reported with
+    // path and its line number.
+    static std::vector<TextureEntry> ParseList(const std::vector<std::string>& lines, const std::string& path);
 
     void LoadTextureList(const std::string& path);
     void setDemandList(const std::string& path);

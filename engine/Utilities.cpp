@@ -58,11 +58,30 @@ bool ReadFileLines(const char* path, std::vector<std::string>& lines)
     std::string text;
     if (PLATFORM::ReadDataFile(path ? path : "", text) != PLATFORM::DataFileStatus::Ok)
         return false;
+    const std::vector<std::string> read = SplitLines(text);
+    lines.insert(lines.end(), read.begin(), read.end());
+    return true;
+}
+
+std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
     std::istringstream in(text);
     std::string line;
     while (PLATFORM::ReadLine(in, line))
         lines.push_back(line);
-    return true;
+    return lines;
+}
+
+ListLine SplitListLine(const std::string& line)
+{
+    ListLine split;
+    const size_t space = line.find(' ');
+    split.identifier = line.substr(0, space);
+    split.hasRest = space != std::string::npos;
+    if (split.hasRest)
+        split.rest = line.substr(space + 1);
+    return split;
 }
 
 glm::mat4 ScreenToNdcMatrix(float width, float height)

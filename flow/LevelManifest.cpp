@@ -1,6 +1,7 @@
 #include "flow/LevelManifest.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/DataFile.h"
 #include "platform/Paths.h"
 #include "platform/XmlFile.h"
 #include "reflection/MetaMap.h"
@@ -43,8 +44,20 @@ LevelManifest& LevelManifest::Instance()
 
 bool LevelManifest::Load(const std::string& path)
 {
+    std::string text;
+    if (PLATFORM::ReadDataFile(path, text) != PLATFORM::DataFileStatus::Ok)
+    {
+        m_Document = TiXmlDocument(path.c_str());
+        std::cout << "Unable to load XML file." << std::endl;
+        return false;
+    }
+    return LoadText(text, path);
+}
+
+bool LevelManifest::LoadText(const std::string& text, const std::string& path)
+{
     m_Document = TiXmlDocument(path.c_str());
-    if (!PLATFORM::LoadXmlFile(m_Document, path))
+    if (!PLATFORM::ParseXmlText(m_Document, text, path))
     {
         std::cout << "Unable to load XML file." << std::endl;
         return false;

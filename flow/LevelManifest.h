@@ -23,6 +23,8 @@ public:
     // child of the root that is no usable level (no KEY or VALUE part, no title, no LevelData record) is reported
     // and skipped, and so is the number loaded when some were; true only when every entry was a level.
     bool Load(const std::string& path);
+    // The same from the file's text; path is the document's value (where a save writes) and names it in messages.
+    bool LoadText(const std::string& text, const std::string& path);
     // Writes every record back into the document, in byte order of the titles, and the document to the path it
     // was read from; the root element and its attributes ("ActiveLevel") stay. The old file is replaced only by a
     // complete new one. False (reported) when nothing was loaded to write back, or the file could not be written.

@@ -4,6 +4,7 @@
 
 #include "engine/AttributeReader.h"
 #include "platform/AtomicFile.h"
+#include "platform/DataFile.h"
 #include "platform/Paths.h"
 #include "platform/XmlFile.h"
 #include "world/AI.h"
@@ -32,8 +33,19 @@ void GameObjMgr::CreateAndInitGameObjects(const std::string& path)
         std::cout << "Empty path!" << std::endl;
         return;
     }
+    std::string text;
+    if (PLATFORM::ReadDataFile(path, text) != PLATFORM::DataFileStatus::Ok)
+    {
+        std::cout << "Unable to load XML file." << std::endl;
+        return;
+    }
+    CreateAndInitGameObjectsFromText(text, path);
+}
+
+void GameObjMgr::CreateAndInitGameObjectsFromText(const std::string& text, const std::string& path)
+{
     tinyxml2::XMLDocument document;
-    if (!PLATFORM::LoadXmlFile(document, path))
+    if (!PLATFORM::ParseXmlText(document, text, path))
     {
         std::cout << "Unable to load XML file." << std::endl;
         return;

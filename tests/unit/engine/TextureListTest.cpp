@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/TextureMgr.h"
+#include "engine/Utilities.h"
 #include "support/TempDir.h"
 
 using ZENDAR::TextureEntry;
@@ -41,8 +42,10 @@ TEST(TextureList, LinesThatNameNoImageAreReported)
                                                    "TEX_LISTTEST_JPG Textures/c.jpg\n"
                                                    "\n"
                                                    "TEX_LISTTEST_B Textures/b.tga\n");
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ZENDAR::ReadFileLines(list.c_str(), lines));
     testing::internal::CaptureStdout();
-    TextureMgr::Instance().setDemandList(list);
+    EXPECT_EQ(TextureMgr::ParseList(lines, list).size(), 6u);
     const std::string log = testing::internal::GetCapturedStdout();
     for (const char* said : {"line 2: \"TEX_LISTTEST_ALONE\" names no image file",
                              "line 3: \"TEX_LISTTEST_EMPTY \" names no image file",

@@ -93,39 +93,39 @@ float AttributeReader::Float(const char* name, float fallback) const
     return fallback;
 }
 
+bool AttributeReader::Integer(const char* name, const char* text, long long low, long long high,
+                              const std::string& kept, long long& value) const
+{
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtoll(text, &end, 10);
+    if (end == text)
+        Report(name, text, "is not a number", kept);
+    else if (errno == ERANGE || value < low || value > high)
+        Report(name, text, "is too large a number", kept);
+    else
+        return true;
+    return false;
+}
+
 int AttributeReader::Int(const char* name, int fallback) const
 {
     const char* text = Find(name);
-    if (text == nullptr)
+    long long value = 0;
+    if (text == nullptr || !Integer(name, text, INT_MIN, INT_MAX, Shown(fallback), value))
         return fallback;
-    char* end = nullptr;
-    errno = 0;
-    const long value = std::strtol(text, &end, 10);
-    if (end == text)
-        Report(name, text, "is not a number", Shown(fallback));
-    else if (errno == ERANGE || value < INT_MIN || value > INT_MAX)
-        Report(name, text, "is too large a number", Shown(fallback));
-    else
-        return static_cast<int>(value);
-    return fallback;
+    return static_cast<int>(value);
 }
 
 unsigned AttributeReader::Unsigned(const char* name, unsigned fallback) const
 {
     const char* text = Find(name);
-    if (text == nullptr)
+    long long value = 0;
+    // The sign is range-checked before it is folded into unsigned arithmetic.
+    const long long limit = static_cast<long long>(UINT_MAX);
+    if (text == nullptr || !Integer(name, text, -limit, limit, Shown(fallback), value))
         return fallback;
-    char* end = nullptr;
-    errno = 0;
-    // strtoll, not strtoul: the sign is seen and range-checked before it is folded into unsigned arithmetic.
-    const long long value = std::strtoll(text, &end, 10);
-    if (end == text)
-        Report(name, text, "is not a number", Shown(fallback));
-    else if (errno == ERANGE || value > static_cast<long long>(UINT_MAX) || value < -static_cast<long long>(UINT_MAX))
-        Report(name, text, "is too large a number", Shown(fallback));
-    else
-        return static_cast<unsigned>(value);
-    return fallback;
+    return static_cast<unsigned>(value);
 }
 
 bool AttributeReader::Bool(const char* name, bool fallback) const
@@ -133,24 +133,23 @@ bool AttributeReader::Bool(const char* name, bool fallback) const
     const char* text = Find(name);
     if (text == nullptr)
         return fallback;
-    char* end = nullptr;
-    errno = 0;
-    const long value = std::strtol(text, &end, 10);
-    if (end != text)
-    {
-        if (errno != ERANGE)
-            return value != 0;
-        Report(name, text, "is too large a number", fallback ? "true" : "false");
-        return fallback;
-    }
     for (const char* word : {"true", "True", "TRUE"})
         if (std::strcmp(text, word) == 0)
             return true;
     for (const char* word : {"false", "False", "FALSE"})
         if (std::strcmp(text, word) == 0)
             return false;
-    Report(name, text, "is neither a number nor true or false", fallback ? "true" : "false");
-    return fallback;
+    char* end = nullptr;
+    std::strtoll(text, &end, 10);
+    if (end == text)
+    {
+        Report(name, text, "is neither a number nor true or false", fallback ? "true" : "false");
+        return fallback;
+    }
+    long long value = 0;
+    if (!Integer(name, text, LLONG_MIN, LLONG_MAX, fallback ? "true" : "false", value))
+        return fallback;
+    return value != 0;
 }
 
 glm::vec3 AttributeReader::Vec3(const std::string& prefix, const glm::vec3& fallback) const

@@ -53,6 +53,10 @@ public:
 
 private:
     const char* Find(const char* name) const;
+    // The integer at the start of text when it lies in [low, high]; otherwise reported (kept names the default) and
+    // false.
+    bool Integer(const char* name, const char* text, long long low, long long high, const std::string& kept,
+                 long long& value) const;
     void Report(const char* name, const char* text, const char* why, const std::string& kept) const;
 
     const tinyxml2::XMLElement* m_Element;

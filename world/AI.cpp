@@ -30,7 +30,6 @@ const std::string AI::kClassName = "AI";
 
 namespace
 {
-int s_NameCounter = -1;
 
 // The history length a load leaves: enough for the guide to go back to the state before a script.
 constexpr size_t kHistoryLength = 5;
@@ -133,14 +132,8 @@ void UpdateHovers(std::vector<HoverEntry>& list, float dt)
 
 // ---- AI ---------------------------------------------------------------------------------------------------------
 
-GameObjInst* AI::Create()
-{
-    return CreateNamed<AI>(kClassName, s_NameCounter, AIRegistry);
-}
-
 AI::AI()
 {
-    m_ClassName = kClassName;
     // An AI that is never loaded starts as a load would leave it.
     m_StateHistory.assign(kHistoryLength, nullptr);
 }
@@ -356,11 +349,6 @@ const char* AI::StateName(AIStateFn state)
     const auto& names = StateNames();
     const auto it = names.find(state);
     return it == names.end() ? nullptr : it->second;
-}
-
-int AI::GetTypeID() const
-{
-    return TypeID<AI>;
 }
 
 void AI::SaveToXML(tinyxml2::XMLElement* element) const

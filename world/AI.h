@@ -7,7 +7,7 @@
 // object (the guide bobs beside the player).
 #pragma once
 
-#include "world/GameObjInst.h"
+#include "world/PlacedClass.h"
 #include "world/ScriptRunner.h"
 
 #include <cstdint>
@@ -61,21 +61,18 @@ void AddHover(std::vector<HoverEntry>& list, GameObjInst* hovering, GameObjInst*
 void RemoveHovers(std::vector<HoverEntry>& list, const GameObjInst* object);
 void UpdateHovers(std::vector<HoverEntry>& list, float dt);
 
-class AI : public GameObjInst
+class AI : public PlacedClass<AI, AIRegistry>
 {
 public:
     // The class's reflection record, made once at start-up.
     static void RegisterMeta();
     static const std::string kClassName;
 
-    static GameObjInst* Create();
 
     AI();
     ~AI() override;
 
     void Update(double* dt) override;
-    const std::string& GetClassName() const override { return kClassName; }
-    int GetTypeID() const override;
     // The common attributes, then "MinMoveSpeed" and "MaxMoveSpeed" (written, but not read back: a load
     // restores the class's speeds).
     void SaveToXML(tinyxml2::XMLElement* element) const override;

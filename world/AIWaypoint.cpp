@@ -26,7 +26,6 @@ const std::string AIWaypoint::kClassName = "AIWaypoint";
 
 namespace
 {
-int s_NameCounter = -1;
 
 void RemoveWhiteSpace(std::string& text)
 {
@@ -34,11 +33,6 @@ void RemoveWhiteSpace(std::string& text)
                text.end());
 }
 } // namespace
-
-GameObjInst* AIWaypoint::Create()
-{
-    return CreateNamed<AIWaypoint>(kClassName, s_NameCounter, AIWaypointRegistry);
-}
 
 Environment* RaycastNearestEnvironment(const glm::vec3& origin, const glm::vec3& direction, float& distance)
 {
@@ -62,7 +56,6 @@ Environment* RaycastNearestEnvironment(const glm::vec3& origin, const glm::vec3&
 
 AIWaypoint::AIWaypoint()
 {
-    m_ClassName = kClassName;
     Init();
 }
 
@@ -115,11 +108,6 @@ void AIWaypoint::Update(double*)
             g_WorldHooks.buildCameraScript(m_CamScript);
         m_CamScript.clear();
     }
-}
-
-int AIWaypoint::GetTypeID() const
-{
-    return TypeID<AIWaypoint>;
 }
 
 void AIWaypoint::SaveToXML(tinyxml2::XMLElement* element) const

@@ -4,7 +4,7 @@
 // picked, and it never fires.
 #pragma once
 
-#include "world/GameObjInst.h"
+#include "world/PlacedClass.h"
 
 #include <string>
 #include <unordered_map>
@@ -22,21 +22,18 @@ extern std::unordered_map<std::string, AIWaypoint*> AIWaypointRegistry;
 // is then 1000000. The distance is in units of the direction's length.
 Environment* RaycastNearestEnvironment(const glm::vec3& origin, const glm::vec3& direction, float& distance);
 
-class AIWaypoint : public GameObjInst
+class AIWaypoint : public PlacedClass<AIWaypoint, AIWaypointRegistry>
 {
 public:
     // The class's reflection record, made once at start-up.
     static void RegisterMeta();
     static const std::string kClassName;
 
-    static GameObjInst* Create();
 
     AIWaypoint();
     ~AIWaypoint() override;
 
     void Update(double* dt) override;
-    const std::string& GetClassName() const override { return kClassName; }
-    int GetTypeID() const override;
     // The common attributes, then "Distance", "AIScript" and "CAMScript".
     void SaveToXML(tinyxml2::XMLElement* element) const override;
     // As written; the script names lose every white-space character.

@@ -18,16 +18,8 @@ const std::string Environment::kClassName = "Environment";
 
 namespace
 {
-int s_NameCounter = -1;
-
 void DoNothing(Environment*, double) {}
-
 } // namespace
-
-GameObjInst* Environment::Create()
-{
-    return CreateNamed<Environment>(kClassName, s_NameCounter, EnvironmentRegistry);
-}
 
 void Environment::SetAutoUpdate(bool on)
 {
@@ -42,7 +34,6 @@ void Environment::AutoUpdate(Environment* environment, double)
 
 Environment::Environment() : m_UpdateFn(&DoNothing)
 {
-    m_ClassName = kClassName;
     EnvironmentList.push_back(this);
 }
 
@@ -55,11 +46,6 @@ Environment::~Environment()
 void Environment::Update(double* dt)
 {
     m_UpdateFn(this, *dt);
-}
-
-int Environment::GetTypeID() const
-{
-    return TypeID<Environment>;
 }
 
 void Environment::LoadClassFromXML(tinyxml2::XMLElement* element)

@@ -3,7 +3,7 @@
 // while automatic update is on, every frame.
 #pragma once
 
-#include "world/GameObjInst.h"
+#include "world/PlacedClass.h"
 
 #include <string>
 #include <unordered_map>
@@ -19,15 +19,13 @@ extern std::vector<Environment*> EnvironmentList;
 // Unique name to Environment, filled by loading; keeps generated names unique. It does not own the objects.
 extern std::unordered_map<std::string, Environment*> EnvironmentRegistry;
 
-class Environment : public GameObjInst
+class Environment : public PlacedClass<Environment, EnvironmentRegistry>
 {
 public:
     using UpdateFn = void (*)(Environment* environment, double dt);
 
     static const std::string kClassName;
 
-    // The factory's creator: a new Environment under the next free name.
-    static GameObjInst* Create();
     // Switches the per-frame box rebuild of every Environment.
     static void SetAutoUpdate(bool on);
     static void AutoUpdate(Environment* environment, double dt);
@@ -36,8 +34,6 @@ public:
     ~Environment() override;
 
     void Update(double* dt) override;
-    const std::string& GetClassName() const override { return kClassName; }
-    int GetTypeID() const override;
     void LoadClassFromXML(tinyxml2::XMLElement* element) override;
     void ApplyInitData(const GameObjInitData& data) override;
 

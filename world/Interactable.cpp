@@ -31,7 +31,6 @@ const char* const Interactable::kMotionAuraEffect = "MotionAura7";
 
 namespace
 {
-int s_NameCounter = -1;
 
 std::string WaypointAttribute(const char* prefix, size_t index, const char* suffix = "")
 {
@@ -53,7 +52,6 @@ Interactable::Interactable() : m_StateMachine(this)
     m_AbilityData.ED.m_IsCollidable = true;
     m_AbilityData.MD.m_Wait_Limit = 1.0f;
     m_AbilityData.MD.m_Waypoint_Speed = 2.0f;
-    m_ClassName = kClassName;
     m_PHYComponent->SetHasGravity(false);
     InteractableList.push_back(this);
 }
@@ -155,11 +153,6 @@ void Interactable::RefitOBB()
     box.m_Center = glm::vec3(0.0f);
     box.UpdateDebugMatrix();
     m_GFXComponent->m_OBB = &box;
-}
-
-int Interactable::GetTypeID() const
-{
-    return TypeID<Interactable>;
 }
 
 void Interactable::LoadFromXML(tinyxml2::XMLElement* element)

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "world/AbilityData.h"
-#include "world/GameObjInst.h"
+#include "world/PlacedClass.h"
 #include "world/StateMachine.h"
 
 #include <cstdint>
@@ -26,7 +26,7 @@ extern std::unordered_map<std::string, Interactable*> InteractableRegistry;
 // and lets it pulse there (and shrinks it back once the ability leaves), Ethereal makes it passable and
 // translucent, Motion runs it along its waypoints with a rest at each and shows an aura. Radiance and Anti-Gravity
 // are only held and passed on. It never falls.
-class Interactable : public GameObjInst
+class Interactable : public PlacedClass<Interactable, InteractableRegistry>
 {
 public:
     // The class's reflection record, made once at start-up.
@@ -41,8 +41,6 @@ public:
     ~Interactable() override;
 
     void Update(double* dt) override;
-    const std::string& GetClassName() const override { return kClassName; }
-    int GetTypeID() const override;
     // The whole class load, so that a copy carries the ability settings too.
     void LoadFromXML(tinyxml2::XMLElement* element) override;
     void SaveToXML(tinyxml2::XMLElement* element) const override;

@@ -16,20 +16,8 @@ std::unordered_map<std::string, Prop*> PropRegistry;
 
 const std::string Prop::kClassName = "Prop";
 
-namespace
-{
-// The first generated name is "Prop1".
-int s_NameCounter = 0;
-} // namespace
-
-GameObjInst* Prop::Create()
-{
-    return CreateNamed<Prop>(kClassName, s_NameCounter, PropRegistry);
-}
-
 Prop::Prop() : m_StateMachine(this)
 {
-    m_ClassName = kClassName;
     MovingPropList.push_back(this);
     m_PHYComponent->SetHasGravity(false);
     m_StateMachine.AddState("Moving", nullptr, PropMovingUpdate, nullptr);
@@ -51,11 +39,6 @@ void Prop::Update(double* dt)
     m_GFXComponent->m_OBB = &box;
     m_StateMachine.Update(dt);
     m_PHYComponent->SetHasGravity(false);
-}
-
-int Prop::GetTypeID() const
-{
-    return TypeID<Prop>;
 }
 
 void Prop::LoadClassFromXML(tinyxml2::XMLElement* element)

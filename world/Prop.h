@@ -3,7 +3,7 @@
 // the state machine's "Moving" and "NotMoving".
 #pragma once
 
-#include "world/GameObjInst.h"
+#include "world/PlacedClass.h"
 #include "world/StateMachine.h"
 
 #include <glm/glm.hpp>
@@ -23,22 +23,20 @@ extern std::vector<Prop*> MovingPropList;
 // Unique name to Prop, filled by loading; keeps generated names unique. It does not own the props.
 extern std::unordered_map<std::string, Prop*> PropRegistry;
 
-class Prop : public GameObjInst
+// Its counter starts one higher than the other classes': the first generated name is "Prop1".
+class Prop : public PlacedClass<Prop, PropRegistry, 0>
 {
 public:
     // The class's reflection record, made once at start-up.
     static void RegisterMeta();
     static const std::string kClassName;
 
-    static GameObjInst* Create();
 
     Prop();
     ~Prop() override;
 
     // The model matrix and volumes, then one frame of the current motion state.
     void Update(double* dt) override;
-    const std::string& GetClassName() const override { return kClassName; }
-    int GetTypeID() const override;
     // The common attributes, then the registry entry under the loaded name; a prop registered under that name
     // before is no longer moved by the physics step.
     void LoadClassFromXML(tinyxml2::XMLElement* element) override;

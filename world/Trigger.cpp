@@ -17,7 +17,6 @@ const std::string Trigger::kClassName = "Trigger";
 
 namespace
 {
-int s_NameCounter = -1;
 
 template <typename T>
 void DeleteAllOf(std::vector<T*>& list)
@@ -30,14 +29,8 @@ void DeleteAllOf(std::vector<T*>& list)
 }
 } // namespace
 
-GameObjInst* Trigger::Create()
-{
-    return CreateNamed<Trigger>(kClassName, s_NameCounter, TriggerNameMap);
-}
-
 Trigger::Trigger()
 {
-    m_ClassName = kClassName;
 }
 
 Trigger::~Trigger()
@@ -85,11 +78,6 @@ bool Trigger::AllConditionsTrue(bool keepActive)
             return false;
     m_IsActive = keepActive;
     return true;
-}
-
-int Trigger::GetTypeID() const
-{
-    return TypeID<Trigger>;
 }
 
 void Trigger::LoadClassFromXML(tinyxml2::XMLElement* element)

@@ -6,7 +6,7 @@
 // delay, then runs every outcome) and spent (inactive: a trigger that does not loop fires once per level load).
 #pragma once
 
-#include "world/GameObjInst.h"
+#include "world/PlacedClass.h"
 
 #include <string>
 #include <unordered_map>
@@ -24,14 +24,13 @@ class Trigger;
 // ends and destroys a level's objects, and a trigger's destructor takes it out of this map.
 extern std::unordered_map<std::string, Trigger*> TriggerNameMap;
 
-class Trigger : public GameObjInst
+class Trigger : public PlacedClass<Trigger, TriggerNameMap>
 {
 public:
     // The class's reflection record, made once at start-up.
     static void RegisterMeta();
     static const std::string kClassName;
 
-    static GameObjInst* Create();
 
     Trigger();
     ~Trigger() override;
@@ -39,8 +38,6 @@ public:
     // In editor mode only the box follows the object (so that it can be picked and dragged); otherwise one step
     // of the logic: count an armed delay down and fire, or test the conditions and arm.
     void Update(double* dt) override;
-    const std::string& GetClassName() const override { return kClassName; }
-    int GetTypeID() const override;
     // The common attributes, then the registry entry under the loaded name.
     void LoadClassFromXML(tinyxml2::XMLElement* element) override;
     // Deletes the conditions and outcomes, then the common kill. Killing twice deletes nothing twice.

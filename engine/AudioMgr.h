@@ -36,6 +36,11 @@ class AudioMgr
 public:
     static AudioMgr* GetInstance();
 
+    AudioMgr() = default;
+    // The table's entries point into its own records: a copy's entries would point into the original's.
+    AudioMgr(const AudioMgr&) = delete;
+    AudioMgr& operator=(const AudioMgr&) = delete;
+
     // Reads Resources/XML/AudioFileList.xml; run once, after the group volumes are set. False when the list file
     // does not load.
     bool Init();

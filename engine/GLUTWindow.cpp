@@ -91,15 +91,20 @@ bool GLUTWindow::ParseConfig(const std::string& text, const std::string& source)
     return true;
 }
 
-void GLUTWindow::Init(int argc, char** argv)
+void GLUTWindow::RequestContext()
 {
-    glutInit(&argc, argv);
-    PLATFORM::ReleaseConsole();
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL);
     // No forward-compatible flag: with it Mesa hands out a core context, which has no vertex array 0 and no
     // extension string (SOIL's loader needs it). Without it the compatibility profile gives 3.3 or later.
     glutInitContextVersion(3, 3);
     glutInitContextProfile(GLUT_COMPATIBILITY_PROFILE);
+}
+
+void GLUTWindow::Init(int argc, char** argv)
+{
+    glutInit(&argc, argv);
+    PLATFORM::ReleaseConsole();
+    RequestContext();
 
     if (!LoadConfig())
     {

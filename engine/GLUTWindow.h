@@ -14,6 +14,9 @@ public:
     // GLUT initialisation, the context request, the configuration (a failure to read it ends the program with
     // status 1 after a message box), the window itself and the screen mode.
     void Init(int argc, char** argv);
+    // The display mode and the OpenGL context the game's window asks for; GLUT must be initialised. The GL tests
+    // open their window with it too, so they run on the context the game gets.
+    static void RequestContext();
 
     // Reads the window settings into the fields; false when the file does not load or has no WindowNode.
     bool LoadConfig();

@@ -3,6 +3,7 @@
 // anywhere, the game's Resources are found through the source tree.
 #include <benchmark/benchmark.h>
 
+#include "engine/GLUTWindow.h"
 #include "platform/GLApi.h"
 #include "support/DemoScene.h"
 
@@ -51,6 +52,8 @@ private:
     std::FILE* m_Sink = nullptr;
 };
 
+// Every figure is wall time (UseRealTime): llvmpipe draws on threads of its own, so the main thread's CPU time is
+// not what a frame costs, and a minimum time counted in it runs many times longer than asked.
 void FinishFrame()
 {
     glutSwapBuffers();
@@ -65,7 +68,7 @@ void BM_EmptyFrame(benchmark::State& state)
         FinishFrame();
     }
 }
-BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 void BM_LitScene500Objects(benchmark::State& state)
 {
@@ -76,7 +79,7 @@ void BM_LitScene500Objects(benchmark::State& state)
         FinishFrame();
     }
 }
-BENCHMARK(BM_LitScene500Objects)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LitScene500Objects)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 void BM_LoadPrimitiveModelList(benchmark::State& state)
 {
@@ -94,7 +97,7 @@ void BM_LoadPrimitiveModelList(benchmark::State& state)
     // Time per model = the time of one iteration divided by this.
     state.counters["models"] = double(count);
 }
-BENCHMARK(BM_LoadPrimitiveModelList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPrimitiveModelList)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 bool SetUpScene()
 {
@@ -119,9 +122,7 @@ int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     glutInit(&argc, argv);
-    glutInitContextVersion(3, 3);
-    glutInitContextProfile(GLUT_COMPATIBILITY_PROFILE);
-    glutInitDisplayMode(GLUT_RGBA | GLUT_DEPTH | GLUT_DOUBLE);
+    ZENDAR::GLUTWindow::RequestContext(); // the game's own context
     glutInitWindowSize(kWidth, kHeight);
     glutCreateWindow("Tovaline render benchmark");
     GLLoader::LoadGLFunctions();

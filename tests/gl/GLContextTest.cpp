@@ -2,8 +2,9 @@
 
 #include "platform/GLApi.h"
 
-// The context must be the compatibility kind of at least 3.3: a core context would have no vertex array 0 and no
-// extension string, and SOIL's loader depends on both.
+// The context the game's window asks for (GLUTWindow::RequestContext, which the GL tests' window is made with) must
+// be the compatibility kind of at least 3.3: a core context, which the forward-compatible flag gives on Mesa,
+// would have no vertex array 0 and no extension string, and SOIL's loader depends on both.
 TEST(GLContext, IsCompatibility33OrLaterWithEveryEntryPoint)
 {
     GLint major = 0, minor = 0;

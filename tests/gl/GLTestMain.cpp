@@ -2,6 +2,7 @@
 // and the layers wired as the game wires them.
 #include <gtest/gtest.h>
 
+#include "engine/GLUTWindow.h"
 #include "game/Wiring.h"
 #include "platform/GLApi.h"
 
@@ -15,9 +16,8 @@ int main(int argc, char** argv)
     if (!::testing::GTEST_FLAG(list_tests))
     {
         glutInit(&argc, argv);
-        glutInitContextVersion(3, 3);
-        glutInitContextProfile(GLUT_COMPATIBILITY_PROFILE);
-        glutInitDisplayMode(GLUT_RGBA | GLUT_DEPTH | GLUT_DOUBLE);
+        // The game's own request, so that the context test below checks the context the game's window gets.
+        ZENDAR::GLUTWindow::RequestContext();
         glutInitWindowSize(640, 480);
         glutCreateWindow("Tovaline GL tests");
         const int missing = GLLoader::LoadGLFunctions();

@@ -1,6 +1,7 @@
 // Opens a game window of the game's kind and keeps drawing a lit, textured cube in front of the day sky from the
 // Resources of the working directory, so that an end-to-end test can take a picture of it. Says "Scene drawn" once
 // the picture stands; ends by itself after a minute.
+#include "engine/GLUTWindow.h"
 #include "platform/GLApi.h"
 #include "support/DemoScene.h"
 
@@ -34,9 +35,7 @@ void Timeout(int)
 int main(int argc, char** argv)
 {
     glutInit(&argc, argv);
-    glutInitContextVersion(3, 3);
-    glutInitContextProfile(GLUT_COMPATIBILITY_PROFILE);
-    glutInitDisplayMode(GLUT_RGBA | GLUT_DEPTH | GLUT_DOUBLE);
+    ZENDAR::GLUTWindow::RequestContext(); // the game's own context
     glutInitWindowPosition(0, 0);
     glutInitWindowSize(kWidth, kHeight);
     glutCreateWindow("Tovaline scene");

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -109,11 +110,13 @@ TEST_F(PanelDrawTest, DrawsTheBarWhereItWasPlaced)
     std::vector<unsigned char> pixels(640 * 480 * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, 640, 480, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    // Kept for a look at what the panel looks like (the file's rows run top down, GL's bottom up).
+    // Kept in the build tree for a look at what the panel looks like (the file's rows run top down, GL's bottom
+    // up).
     std::vector<unsigned char> upright(pixels.size());
     for (size_t row = 0; row < 480; ++row)
         std::copy_n(&pixels[(479 - row) * 640 * 3], 640 * 3, &upright[row * 640 * 3]);
-    SOIL_save_image("panel_screenshot.bmp", SOIL_SAVE_TYPE_BMP, 640, 480, 3, upright.data());
+    SOIL_save_image((std::string(TOVALINE_BINARY_DIR) + "/panel_screenshot.bmp").c_str(), SOIL_SAVE_TYPE_BMP, 640, 480,
+                    3, upright.data());
     glutSwapBuffers();
 
     auto at = [&](int x, int y) {  // window pixels from the top left

@@ -139,3 +139,21 @@ TEST_F(SplashStatesTest, SkipInputEndsTheTeamSplashOnceLoaded)
         input.Reset();
     }
 }
+
+TEST_F(SplashStatesTest, SkipInputWhileTexturesStillLoadDoesNothing)
+{
+    // Two entries still to load, one per update (of a kind the manager skips, so no GL is needed).
+    std::vector<TextureEntry>& loading = TextureMgr::Instance().GetInterweaveList();
+    loading = {{"TEX_SPLASH_PENDING_1", "none.bmp", "bmp"}, {"TEX_SPLASH_PENDING_2", "none.bmp", "bmp"}};
+    TeamSplashTime() = 0.0f;
+    GameStateMgr& states = GameStateMgr::Instance();
+    InputState& input = InputState::Instance();
+    input.m_Keys[static_cast<unsigned char>(' ')] = true;
+    GS_TeamSplash_Update(0.1f);
+    GS_TeamSplash_Update(0.1f);
+    EXPECT_EQ(states.m_NextState, GS_TEAMSPLASH) << "a key while loading";
+    EXPECT_TRUE(loading.empty());
+    // Loaded now: the same key skips on the next update.
+    GS_TeamSplash_Update(0.1f);
+    EXPECT_EQ(states.m_NextState, GS_MAINMENU);
+}

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the menus' textures into Resources/Textures/UI: the main menu's picture and title, every menu button in its
-off and on states, the level-select picture with a placeholder thumbnail per level (the level's code and title on a
-sky like the level's), the options panel with its toggles and slider, the controls and credits panels, the
+off and on states, the level-select picture with a placeholder thumbnail for each level not made yet (the level's
+code and title on a sky like the level's; a made level's thumbnail is its own picture, tools/levels/thumbnails.sh), the options panel with its toggles and slider, the controls and credits panels, the
 confirmation panel and the pause menu. The PNGs are committed; the game never runs this.
 
 Needs python3, ImageMagick's convert and the DejaVu fonts (Debian: imagemagick, fonts-dejavu-core). Run from the
@@ -318,8 +318,15 @@ def thumbnail(path, index, title):
 
 
 def thumbnails(titles):
+    # A level that is made has a picture of itself, rendered by the game (tools/levels/thumbnails.sh): only the
+    # levels still waiting for theirs get the placeholder.
+    levels = os.path.join(os.path.dirname(os.path.abspath(__file__)), "levels")
     for i, title in enumerate(titles):
-        chapter, level = (int(n) for n in title.split(" ")[0].split("-"))
+        code = title.split(" ")[0]
+        description = os.path.join(levels, code + ".py")
+        if os.path.isfile(description) and "levelkit.placeholder(" not in open(description, encoding="utf-8").read():
+            continue
+        chapter, level = (int(n) for n in code.split("-"))
         name = "TEX_L_%s_%s" % (NUMBER_WORDS[chapter - 1], NUMBER_WORDS[level - 1])
         thumbnail(os.path.join(THUMBS, camel(name) + ".png"), i, title)
 

@@ -21,6 +21,8 @@
 #include "world/PHYComponent.h"
 #include "world/Player.h"
 
+#include <tinyxml2.h>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -154,6 +156,8 @@ bool FrameDriver::PrepareWorkDir()
     }
     if (!fixture::StageTestLevel(m_WorkDir / "Resources", m_Options.extraManifests, m_Error))
         return false;
+    if (!ResizeConfiguredWindow())
+        return false;
     const fs::path home = m_WorkDir / "home";
     fs::create_directories(home, ec);
     setenv("HOME", home.c_str(), 1);
@@ -168,6 +172,32 @@ bool FrameDriver::PrepareWorkDir()
     if (m_LogFd < 0)
     {
         m_Error = "cannot open the log " + m_LogPath.string();
+        return false;
+    }
+    return true;
+}
+
+bool FrameDriver::ResizeConfiguredWindow()
+{
+    if (m_Options.windowWidth <= 0 && m_Options.windowHeight <= 0)
+        return true;
+    const fs::path config = m_WorkDir / "Resources" / "XML" / "WinConfig.xml";
+    tinyxml2::XMLDocument document;
+    tinyxml2::XMLElement* window = nullptr;
+    if (document.LoadFile(config.c_str()) == tinyxml2::XML_SUCCESS)
+        window = document.FirstChildElement();
+    if (!window)
+    {
+        m_Error = "cannot read " + config.string();
+        return false;
+    }
+    if (m_Options.windowWidth > 0)
+        window->SetAttribute("WinWidth", m_Options.windowWidth);
+    if (m_Options.windowHeight > 0)
+        window->SetAttribute("WinHeight", m_Options.windowHeight);
+    if (document.SaveFile(config.c_str()) != tinyxml2::XML_SUCCESS)
+    {
+        m_Error = "cannot write " + config.string();
         return false;
     }
     return true;

@@ -24,10 +24,14 @@ struct Options
     bool echoLog = false;
     // Further level manifests whose entries the staged manifest takes (see fixture::StageTestLevel).
     std::vector<std::filesystem::path> extraManifests;
+    // The window's size in pixels, written into the working copy's WinConfig.xml; 0 keeps the configured size. The
+    // screens are laid out in fractions of the window, so a small window plays the same game, only drawn faster.
+    int windowWidth = 0;
+    int windowHeight = 0;
 };
 
 // A manifest that maps the first level's title to the test level's files, so the way in through the intro can be
-// played where the shipped manifest has no first level yet (where it has one, that one stays).
+// played with the test level in the first level's place.
 std::filesystem::path FirstLevelAsTestLevelManifest();
 
 // The mouse buttons as GLUT numbers them.
@@ -91,6 +95,10 @@ public:
     const std::filesystem::path& WorkDir() const { return m_WorkDir; }
     const std::string& Error() const { return m_Error; }
 
+    // Writes the frame last shown as an RGBA PNG. With a size, the frame is first cut to that size's shape about its
+    // centre and then scaled to it. False, with Error() saying why, when the picture cannot be written.
+    bool SaveShownFrame(const std::filesystem::path& png, int width = 0, int height = 0);
+
     // Runs game code outside a frame with what it prints going to the game's log.
     void Quietly(const std::function<void()>& work);
 
@@ -104,6 +112,7 @@ private:
     void AbandonAtExit();
     FrameDriver() = default;
     bool PrepareWorkDir();
+    bool ResizeConfiguredWindow();
     void Motion(int x, int y);
     void EchoNewLog();
 

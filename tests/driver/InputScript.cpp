@@ -109,6 +109,40 @@ bool StateNamed(const std::string& word, int& state)
     return ReadInt(word, state);
 }
 
+// The ability bits by the names the scripts use.
+bool AbilityNamed(const std::string& word, int& bits)
+{
+    static const struct
+    {
+        const char* name;
+        int bits;
+    } kAbilities[] = {{"none", 0},      {"dilate", 1},       {"radiance", 2},
+                      {"ethereal", 4},  {"antigravity", 8},  {"motion", 16}};
+    for (const auto& named : kAbilities)
+        if (word == named.name)
+        {
+            bits = named.bits;
+            return true;
+        }
+    return false;
+}
+
+// A trailing "within <frames>" of a line: cut off the words, its count kept; false (with the message) when the
+// count is no count.
+bool CutWithin(std::vector<std::string>& words, int& count, std::string& error)
+{
+    const size_t n = words.size();
+    if (n < 3 || words[n - 2] != "within")
+        return true;
+    if (!ReadInt(words[n - 1], count) || count < 0)
+    {
+        error = "\"" + words[n - 1] + "\" is not a count of frames";
+        return false;
+    }
+    words.resize(n - 2);
+    return true;
+}
+
 // Reads a condition from words[from]; false with the message in `error`.
 bool ReadCondition(const std::vector<std::string>& words, size_t from, const std::string& line, ScriptCommand& command,
                    size_t& next, std::string& error)
@@ -121,13 +155,39 @@ bool ReadCondition(const std::vector<std::string>& words, size_t from, const std
     const std::string& name = words[from];
     next = from + 1;
     using C = ScriptCommand;
-    if (name == "title-card" || name == "running" || name == "paused" || name == "ended" || name == "dying")
+    static const struct
     {
-        command.condition = name == "title-card" ? C::TitleCard
-                            : name == "running"  ? C::Running
-                            : name == "paused"   ? C::Paused
-                            : name == "ended"    ? C::Ended
-                                                 : C::Dying;
+        const char* name;
+        ScriptCommand::Condition condition;
+    } kBare[] = {{"title-card", C::TitleCard}, {"running", C::Running},   {"paused", C::Paused},
+                 {"ended", C::Ended},          {"dying", C::Dying},       {"grounded", C::Grounded},
+                 {"camera-free", C::CameraFree}, {"clean-log", C::CleanLog}};
+    for (const auto& bare : kBare)
+        if (name == bare.name)
+        {
+            command.condition = bare.condition;
+            return true;
+        }
+    if (name == "level")
+    {
+        command.condition = C::InLevel;
+        if (next >= words.size())
+        {
+            error = "\"level\" takes a level's code or title";
+            return false;
+        }
+        command.text = words[next++];
+        return true;
+    }
+    if (name == "holds")
+    {
+        command.condition = C::Holds;
+        if (next >= words.size() || !AbilityNamed(words[next], command.count))
+        {
+            error = "\"holds\" takes an ability: none, dilate, radiance, ethereal, antigravity or motion";
+            return false;
+        }
+        ++next;
         return true;
     }
     if (name == "state")
@@ -285,6 +345,52 @@ bool ParseLine(const std::string& line, const std::vector<std::string>& words, S
         }
         if (words[1] == "down")
             command.count = -command.count;
+        return true;
+    }
+    if (verb == "walkto" || verb == "face")
+    {
+        command.kind = verb == "walkto" ? C::WalkTo : C::Face;
+        command.count = kDefaultWaitFrames;
+        command.radius = kDefaultWalkRadius;
+        std::vector<std::string> w = words;
+        if (!CutWithin(w, command.count, error))
+            return false;
+        const bool walk = command.kind == C::WalkTo;
+        const char* usage = walk ? "usage: walkto <x> <z> [radius] [within <frames>]" : "usage: face <x> <z> [within <frames>]";
+        if (w.size() < 3 || w.size() > (walk ? 4u : 3u) || !ReadFloat(w[1], command.x) || !ReadFloat(w[2], command.z) ||
+            (w.size() == 4 && (!ReadFloat(w[3], command.radius) || command.radius <= 0.0f)))
+        {
+            error = usage;
+            return false;
+        }
+        return true;
+    }
+    if (verb == "aim")
+    {
+        command.kind = C::Aim;
+        command.count = kDefaultWaitFrames;
+        std::vector<std::string> w = words;
+        if (!CutWithin(w, command.count, error))
+            return false;
+        if (w.size() != 2)
+        {
+            error = "usage: aim <interactable> [within <frames>]";
+            return false;
+        }
+        command.text = w[1];
+        return true;
+    }
+    if (verb == "screenshot")
+    {
+        command.kind = C::Screenshot;
+        if (!needs(2, "screenshot <name>"))
+            return false;
+        command.text = words[1];
+        if (command.text.find_first_of("/\\") != std::string::npos || command.text[0] == '.')
+        {
+            error = "a picture's name is a plain file name (no folder)";
+            return false;
+        }
         return true;
     }
     if (verb == "wait" || verb == "expect")

@@ -24,6 +24,11 @@ struct ScriptCommand
         Wheel,   // count: + away, - towards
         Wait,    // condition, count: frames until it holds
         Expect,  // condition: holds now
+        // Steering: they only turn the mouse and hold keys, frame by frame, until they are done or count frames.
+        WalkTo,     // x, z, radius, count: turn towards the point and walk until within radius of it
+        Face,       // x, z, count: turn until the camera looks towards the point
+        Aim,        // text, count: turn and tilt until the crosshair is on the named interactable
+        Screenshot, // text: the frame shown, written as <text>.png into the runner's picture folder
     };
     // What a check looks at.
     enum Condition
@@ -38,6 +43,11 @@ struct ScriptCommand
         Inside,    // text: the player's position inside the named object's box
         LogHas,    // text: logged since the level started
         Dying,     // the player is dying
+        InLevel,   // text: the level of that code (or title) has been built and is current
+        Holds,     // count: the ability bits the player holds (0: none)
+        Grounded,  // the player stands (is not in a jump or a fall)
+        CameraFree, // no camera clip has the camera
+        CleanLog,   // nothing logged since the level line reports a problem with the content (driver/LogProblems.h)
     };
 
     Kind kind = Frames;
@@ -55,6 +65,8 @@ struct ScriptCommand
 // lines are still read).
 bool ParseInputScript(const std::string& text, std::vector<ScriptCommand>& commands, std::vector<std::string>& errors);
 
-// The frames a Wait allows when the script gives none.
+// The frames a Wait, WalkTo, Face or Aim allows when the script gives none.
 constexpr int kDefaultWaitFrames = 600;
+// How close WalkTo comes when the script gives no radius.
+constexpr float kDefaultWalkRadius = 0.3f;
 } // namespace driver

@@ -1,6 +1,8 @@
 #include "driver/ScriptPlayer.h"
 
 #include "driver/FrameDriver.h"
+#include "driver/LogProblems.h"
+#include "driver/Steering.h"
 #include "engine/Application.h"
 #include "engine/GameStateMgr.h"
 #include "flow/GS_Level.h"
@@ -9,7 +11,9 @@
 #include "world/GameObjMgr.h"
 #include "world/PHYComponent.h"
 #include "world/Player.h"
+#include "world/LevelNames.h"
 #include "world/RayCast.h"
+#include "world/WorldHooks.h"
 
 #include <cstdio>
 #include <fstream>
@@ -23,10 +27,25 @@ namespace
 {
 const char* const kEndOfLevelLine = "   ***   END OF LEVEL   ***   ";
 
+std::filesystem::path& PictureFolder()
+{
+    static std::filesystem::path folder;
+    return folder;
+}
+
+// The level that is built and current, by its code or its full title.
+bool IsCurrentLevel(const std::string& name)
+{
+    const int index = GameObjMgr::Instance().m_CurrentLevel;
+    if (index < 0 || index >= kLevelNameCount)
+        return false;
+    return LevelNames[index] == name || LevelCode(LevelNames[index]) == name;
+}
+
 class Run
 {
 public:
-    explicit Run(std::vector<std::string>* trace) : m_Trace(trace)
+    Run(std::vector<std::string>* trace, std::function<void()> onFrame) : m_Trace(trace), m_OnFrame(std::move(onFrame))
     {
         FrameDriver& driver = FrameDriver::Instance();
         m_FirstFrame = driver.FrameCount();
@@ -61,6 +80,8 @@ private:
     {
         const FrameDriver& driver = FrameDriver::Instance();
         m_Frames = driver.FrameCount() - m_FirstFrame;
+        if (m_OnFrame)
+            m_OnFrame();
         if (!m_Trace)
             return;
         const glm::vec3 p = driver.PlayerPosition();
@@ -105,6 +126,17 @@ private:
             return driver.LogSince(m_LevelLogMark).find(command.text) != std::string::npos;
         case C::Dying:
             return Player::Instance().m_IsDying;
+        case C::InLevel:
+            // A level change names the next level at once; it is there once the level left has been freed.
+            return inLevel && !level.m_LevelEnding && !EndOfLevelRequested && IsCurrentLevel(command.text);
+        case C::Holds:
+            return Player::Instance().m_ActiveAbilities == static_cast<uint32_t>(command.count);
+        case C::Grounded:
+            return !Player::Instance().m_IsJumping;
+        case C::CameraFree:
+            return !g_WorldHooks.IsCameraClipPlaying();
+        case C::CleanLog:
+            return ProblemLines(driver.LogSince(m_LevelLogMark)).empty();
         case C::None:
             break;
         }
@@ -175,6 +207,22 @@ private:
             if (Holds(command))
                 return true;
             why = "does not hold";
+            if (command.condition == C::CleanLog)
+                for (const std::string& line : ProblemLines(driver.LogSince(m_LevelLogMark)))
+                    why += "\n    " + line;
+            return false;
+        case C::WalkTo:
+            return WalkTo(driver, command.x, command.z, command.radius, command.count, why);
+        case C::Face:
+            return Face(driver, command.x, command.z, command.count, why);
+        case C::Aim:
+            return Aim(driver, command.text, command.count, why);
+        case C::Screenshot:
+            if (PictureFolder().empty())
+                return true;
+            if (driver.SaveShownFrame(PictureFolder() / (command.text + ".png")))
+                return true;
+            why = driver.Error();
             return false;
         }
         why = "unknown command";
@@ -195,18 +243,25 @@ private:
     }
 
     std::vector<std::string>* m_Trace;
+    std::function<void()> m_OnFrame;
     long m_FirstFrame = 0;
     long m_Frames = 0;
     size_t m_LevelLogMark = 0;
 };
 } // namespace
 
-PlayResult PlayScript(const std::vector<ScriptCommand>& commands, std::vector<std::string>* trace)
+void SetPictureFolder(const std::filesystem::path& folder)
 {
-    return Run(trace).Play(commands);
+    PictureFolder() = folder;
 }
 
-PlayResult PlayScriptFile(const std::string& path, std::vector<std::string>* trace)
+PlayResult PlayScript(const std::vector<ScriptCommand>& commands, std::vector<std::string>* trace,
+                      std::function<void()> onFrame)
+{
+    return Run(trace, std::move(onFrame)).Play(commands);
+}
+
+PlayResult PlayScriptFile(const std::string& path, std::vector<std::string>* trace, std::function<void()> onFrame)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -222,6 +277,6 @@ PlayResult PlayScriptFile(const std::string& path, std::vector<std::string>* tra
             report += "\n  " + error;
         return PlayResult{false, report, 0};
     }
-    return PlayScript(commands, trace);
+    return PlayScript(commands, trace, std::move(onFrame));
 }
 } // namespace driver

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # From the main menu into a level, as a player gets there: the level named on the command line (the first level,
-# staged to be the test level where the shipped manifest has none) goes through the intro and the loading screen,
+# staged to be the test level in its place) goes through the intro and the loading screen,
 # shows its title card over black with START, and after a click on START and the fade from black the lit level shows (the
 # first level's sky is black: the lit floor is what shows).
 source "$(dirname "$0")/lib.sh"

@@ -10,8 +10,8 @@
 namespace scenario
 {
 // The game, booted on first use the same way for every test of the binary (the first level's title is staged to
-// play the test level where the shipped manifest has no such level), so a run of the whole binary in one process
-// and a run of one test each give the same game.
+// play the test level in its place), so a run of the whole binary in one process and a run of one test each give
+// the same game.
 inline driver::FrameDriver& Game()
 {
     driver::FrameDriver& game = driver::FrameDriver::Instance();

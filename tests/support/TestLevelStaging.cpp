@@ -26,7 +26,9 @@ std::string PairTitle(const TiXmlElement* pair)
     return "";
 }
 
-bool MergeManifest(const fs::path& target, const fs::path& source, std::string& error)
+// Adds the pairs of `source` to the manifest `target`; a title `target` holds already keeps its entry unless
+// `replace` is set, when the source's entry takes its place.
+bool MergeManifest(const fs::path& target, const fs::path& source, bool replace, std::string& error)
 {
     TiXmlDocument from(source.string().c_str());
     if (!from.LoadFile())
@@ -49,10 +51,21 @@ bool MergeManifest(const fs::path& target, const fs::path& source, std::string& 
         error = "cannot read the manifest " + target.string() + " or " + source.string();
         return false;
     }
-    std::set<std::string> titles;
-    for (const TiXmlElement* pair = into.RootElement()->FirstChildElement("PAIR"); pair;
+    std::set<std::string> incoming;
+    for (const TiXmlElement* pair = from.RootElement()->FirstChildElement("PAIR"); pair;
          pair = pair->NextSiblingElement("PAIR"))
-        titles.insert(PairTitle(pair));
+        incoming.insert(PairTitle(pair));
+    std::set<std::string> titles;
+    for (TiXmlElement* pair = into.RootElement()->FirstChildElement("PAIR"); pair;)
+    {
+        TiXmlElement* next = pair->NextSiblingElement("PAIR");
+        const std::string title = PairTitle(pair);
+        if (replace && incoming.count(title))
+            into.RootElement()->RemoveChild(pair);
+        else
+            titles.insert(title);
+        pair = next;
+    }
     for (const TiXmlElement* pair = from.RootElement()->FirstChildElement("PAIR"); pair;
          pair = pair->NextSiblingElement("PAIR"))
         if (titles.insert(PairTitle(pair)).second)
@@ -83,10 +96,10 @@ bool StageTestLevel(const fs::path& resources, const std::vector<fs::path>& extr
         return false;
     }
     const fs::path manifest = resources / "XML" / "LevelDataManifest.xml";
-    if (!MergeManifest(manifest, fixture / "LevelDataManifest.xml", error))
+    if (!MergeManifest(manifest, fixture / "LevelDataManifest.xml", false, error))
         return false;
     for (const fs::path& extra : extraManifests)
-        if (!MergeManifest(manifest, extra, error))
+        if (!MergeManifest(manifest, extra, true, error))
             return false;
     return true;
 }

@@ -1,11 +1,14 @@
 // Plays recorded playthroughs on the real game:
-//   tovaline_playthrough [--trace FILE] [--echo] SCRIPT...
+//   tovaline_playthrough [--trace FILE] [--echo] [--window WxH] [--pictures DIR] SCRIPT...
 // Each script starts its level and plays its inputs frame by frame (the format: tests/README.md). Prints PASS or
 // FAIL per script, with the failed line and the end of the game's log; exits 0 only when every script passed.
+// --window plays in a window of that size (the screens scale with it); --pictures is where "screenshot" lines
+// write (playthrough-pictures in the current folder when not given).
 #include "driver/FrameDriver.h"
 #include "driver/ScriptPlayer.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +19,7 @@ int main(int argc, char** argv)
 {
     driver::Options options;
     std::string tracePath;
+    std::filesystem::path pictures = std::filesystem::absolute("playthrough-pictures");
     std::vector<std::string> scripts;
     for (int i = 1; i < argc; ++i)
     {
@@ -23,14 +27,28 @@ int main(int argc, char** argv)
             tracePath = std::filesystem::absolute(argv[++i]).string();
         else if (std::strcmp(argv[i], "--echo") == 0)
             options.echoLog = true;
+        else if (std::strcmp(argv[i], "--pictures") == 0 && i + 1 < argc)
+            pictures = std::filesystem::absolute(argv[++i]);
+        else if (std::strcmp(argv[i], "--window") == 0 && i + 1 < argc)
+        {
+            if (std::sscanf(argv[++i], "%dx%d", &options.windowWidth, &options.windowHeight) != 2 ||
+                options.windowWidth < 64 || options.windowHeight < 64 || options.windowWidth > 8192 ||
+                options.windowHeight > 8192)
+            {
+                std::fprintf(stderr, "--window takes a size such as 480x300, not %s\n", argv[i]);
+                return 2;
+            }
+        }
         else // the game runs in a working directory of its own
             scripts.push_back(std::filesystem::absolute(argv[i]).string());
     }
     if (scripts.empty())
     {
-        std::fprintf(stderr, "usage: %s [--trace FILE] [--echo] SCRIPT...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--trace FILE] [--echo] [--window WxH] [--pictures DIR] SCRIPT...\n",
+                     argv[0]);
         return 2;
     }
+    driver::SetPictureFolder(pictures);
     driver::FrameDriver& game = driver::FrameDriver::Instance();
     if (!game.Boot(options))
     {

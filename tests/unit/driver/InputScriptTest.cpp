@@ -73,6 +73,13 @@ TEST(InputScript, ReadsEveryCondition)
         {"expect state 6", C::Expect, C::State, 6},
         {"wait state credits within 60", C::Wait, C::State, 6},
         {"expect state menu", C::Expect, C::State, 2},
+        {"wait grounded within 90", C::Wait, C::Grounded, 90},
+        {"wait camera-free", C::Wait, C::CameraFree, kDefaultWaitFrames},
+        {"expect clean-log", C::Expect, C::CleanLog, kDefaultWaitFrames},
+        {"expect holds none", C::Expect, C::Holds, 0},
+        {"wait holds dilate within 120", C::Wait, C::Holds, 1},
+        {"expect holds ethereal", C::Expect, C::Holds, 4},
+        {"expect holds motion", C::Expect, C::Holds, 16},
     };
     for (const Case& c : cases)
     {
@@ -92,6 +99,42 @@ TEST(InputScript, ReadsEveryCondition)
     EXPECT_EQ(log.text, "   ***   END OF LEVEL   ***   ");
     EXPECT_EQ(log.count, 20);
     EXPECT_EQ(One("expect log Respawning").text, "Respawning");
+    const ScriptCommand level = One("wait level 1-2 within 400");
+    EXPECT_EQ(level.condition, C::InLevel);
+    EXPECT_EQ(level.text, "1-2");
+    EXPECT_EQ(level.count, 400);
+}
+
+TEST(InputScript, ReadsTheSteeringCommands)
+{
+    const ScriptCommand walk = One("walkto 1.5 -8 within 300");
+    EXPECT_EQ(walk.kind, C::WalkTo);
+    EXPECT_EQ(walk.x, 1.5f);
+    EXPECT_EQ(walk.z, -8.0f);
+    EXPECT_EQ(walk.radius, kDefaultWalkRadius);
+    EXPECT_EQ(walk.count, 300);
+    const ScriptCommand close = One("walkto 0 -3 0.1");
+    EXPECT_EQ(close.radius, 0.1f);
+    EXPECT_EQ(close.count, kDefaultWaitFrames);
+    const ScriptCommand face = One("face -2 4");
+    EXPECT_EQ(face.kind, C::Face);
+    EXPECT_EQ(face.x, -2.0f);
+    EXPECT_EQ(face.z, 4.0f);
+    const ScriptCommand aim = One("aim Crate within 40");
+    EXPECT_EQ(aim.kind, C::Aim);
+    EXPECT_EQ(aim.text, "Crate");
+    EXPECT_EQ(aim.count, 40);
+    EXPECT_EQ(One("screenshot 1-1-start").text, "1-1-start");
+
+    for (const char* wrong : {"walkto 1", "walkto a b", "walkto 1 2 0", "walkto 1 2 -1", "walkto 1 2 3 4",
+                              "face 1", "face 1 2 3", "aim", "aim A B", "aim Crate within soon", "screenshot",
+                              "screenshot ../up", "screenshot a/b", "expect holds flight", "wait level"})
+    {
+        std::vector<ScriptCommand> commands;
+        std::vector<std::string> errors;
+        EXPECT_FALSE(ParseInputScript(wrong, commands, errors)) << wrong;
+        EXPECT_TRUE(commands.empty()) << wrong;
+    }
 }
 
 TEST(InputScript, NamesEveryWrongLineAndReadsTheRest)

@@ -1,0 +1,116 @@
+// The levels the performance goals are measured on: each shipped level's recorded playthrough, played by the frame
+// driver at 1440 x 900, with the wall time of every frame taken. The game's own clock still advances by a fixed
+// 1/60 s a frame, so each level plays exactly as in its test; what is measured is what a frame costs.
+//   bench_level_playthrough [--window WxH] [SCRIPT...]     (default: tests/playthroughs/<code>.txt for every level)
+// Prints, per level: the level's load (the frame in which its Init ran, in ms), and the frame rate along the
+// playthrough while the level runs: the median and the worst 1% (the 99th percentile of frame times).
+#include "driver/FrameDriver.h"
+#include "driver/ScriptPlayer.h"
+#include "engine/GameStateMgr.h"
+#include "flow/GS_Level.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+using namespace ZENDAR;
+namespace fs = std::filesystem;
+
+namespace
+{
+struct Measure
+{
+    std::string name;
+    bool passed = false;
+    double loadMs = 0.0;
+    std::vector<double> frameMs; // frames in which the level ran
+};
+
+double Percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    const size_t at = std::min(values.size() - 1, static_cast<size_t>(p * (values.size() - 1) + 0.5));
+    return values[at];
+}
+
+std::vector<std::string> ShippedScripts()
+{
+    std::vector<std::string> scripts;
+    const fs::path folder = fs::path(TOVALINE_SOURCE_DIR) / "tests" / "playthroughs";
+    const std::regex level(R"(\d-\d\.txt)");
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (std::regex_match(entry.path().filename().string(), level))
+            scripts.push_back(entry.path().string());
+    std::sort(scripts.begin(), scripts.end());
+    return scripts;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    driver::Options options;
+    options.windowWidth = 1440;
+    options.windowHeight = 900;
+    std::vector<std::string> scripts;
+    for (int i = 1; i < argc; ++i)
+    {
+        if (std::strcmp(argv[i], "--window") == 0 && i + 1 < argc)
+            std::sscanf(argv[++i], "%dx%d", &options.windowWidth, &options.windowHeight);
+        else
+            scripts.push_back(fs::absolute(argv[i]).string());
+    }
+    if (scripts.empty())
+        scripts = ShippedScripts();
+
+    driver::FrameDriver& game = driver::FrameDriver::Instance();
+    if (!game.Boot(options))
+    {
+        std::printf("the game did not start: %s\n", game.Error().c_str());
+        return 1;
+    }
+    using Clock = std::chrono::steady_clock;
+    std::vector<Measure> results;
+    for (const std::string& script : scripts)
+    {
+        Measure m;
+        m.name = fs::path(script).stem().string();
+        Clock::time_point last = Clock::now();
+        bool built = LevelState::Instance().m_LevelBuilt;
+        // Called after each frame: the time since the last call is that frame's cost.
+        auto onFrame = [&] {
+            const Clock::time_point now = Clock::now();
+            const double ms = std::chrono::duration<double, std::milli>(now - last).count();
+            last = now;
+            const LevelState& level = LevelState::Instance();
+            if (level.m_LevelBuilt && !built && m.loadMs == 0.0)
+                m.loadMs = ms;
+            else if (level.m_LevelBuilt && level.m_TitleCardPassed && !level.m_LevelEnding &&
+                     GameStateMgr::Instance().m_CurrentState == GS_LEVEL)
+                m.frameMs.push_back(ms);
+            built = level.m_LevelBuilt;
+        };
+        const driver::PlayResult result = driver::PlayScriptFile(script, nullptr, onFrame);
+        m.passed = result.passed;
+        results.push_back(m);
+    }
+    game.Shutdown();
+
+    std::printf("\nLevels at %d x %d (frame times from wall time; the game clock steps 1/60 s a frame)\n\n",
+                options.windowWidth, options.windowHeight);
+    std::printf("| level | played | load (ms) | frames | median fps | worst 1%% fps |\n");
+    std::printf("|---|---|---|---|---|---|\n");
+    for (const Measure& m : results)
+    {
+        const double median = Percentile(m.frameMs, 0.5), worst = Percentile(m.frameMs, 0.99);
+        std::printf("| %s | %s | %.0f | %zu | %.1f | %.1f |\n", m.name.c_str(), m.passed ? "to its exit" : "FAILED",
+                    m.loadMs, m.frameMs.size(), median > 0 ? 1000.0 / median : 0.0, worst > 0 ? 1000.0 / worst : 0.0);
+    }
+    return 0;
+}

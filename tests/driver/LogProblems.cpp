@@ -1,0 +1,34 @@
+#include "driver/LogProblems.h"
+
+#include <regex>
+#include <sstream>
+
+namespace driver
+{
+std::vector<std::string> ProblemLines(const std::string& log)
+{
+    // The game's own words for what it could not use (see the readers' messages); a message about a line of a file
+    // names it as "file:line:" or "file line n".
+    static const char* const kWords[] = {
+        " is kept",          "can't find texture", "Not in demand list", "names no loaded model", "no model \"",
+        "Unable to",         "Failed to open",     "Unknown boolean",    "not found",             "no dialog line",
+        "Layout line",       "no level \"",        "no texture \"",      "is already loaded",     "cannot load",
+        "UNKNOWN",           "names no image",     "is not a .tga",      "has the type",          "not an effect list",
+    };
+    static const std::regex kFileLine(R"(\.(txt|xml)(:\d+:| line \d+))");
+    std::vector<std::string> problems;
+    std::istringstream in(log);
+    std::string line;
+    while (std::getline(in, line))
+    {
+        // A missing attribute prints "DIE" on a line of its own, unless something left its line open before it.
+        const bool die = line.size() >= 3 && line.compare(line.size() - 3, 3, "DIE") == 0;
+        bool problem = die || std::regex_search(line, kFileLine);
+        for (const char* word : kWords)
+            problem = problem || line.find(word) != std::string::npos;
+        if (problem)
+            problems.push_back(line);
+    }
+    return problems;
+}
+} // namespace driver

@@ -73,7 +73,10 @@ void GS_Credits_Init()
     StartPage(page, 0);
 
     const Texture* image = TextureMgr::Instance().GetTexture("TEX_SCROLLING_CREDIT");
-    SetUpCreditScroll(credits, image ? image->m_Height : 0, GLUTWindow::Instance().m_WinHeight);
+    // The image is sized against the reference window (ScreenLayout.h), whatever the window's pixels: measured
+    // against the real height instead, a window of 300 pixels scrolled three times too far, through a minute and
+    // a half of black, and a taller one stopped before the last names came into view.
+    SetUpCreditScroll(credits, image ? image->m_Height : 0, GLUTWindow::kReferenceHeight);
     TransitionScreen& scroll = ScrollScreen();
     scroll.InitStill("TEX_BLACK");
     scroll.SetTexture("TEX_SCROLLING_CREDIT");

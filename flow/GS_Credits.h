@@ -28,6 +28,7 @@ CreditsProgress& Credits();
 
 // The scroll of an image `imageHeight` pixels tall in a window `windowHeight` tall: from (0, -y0) to (0, y0) at 0.1
 // window heights a second, where y0 puts the image's top edge at the window's top. An image as tall as the window
-// gives a scroll of zero length, which stands still.
+// gives a scroll of zero length, which stands still. The credits pass the reference window's height, the one their
+// image is sized against.
 void SetUpCreditScroll(CreditsProgress& credits, int imageHeight, int windowHeight);
 } // namespace ZENDAR

@@ -182,7 +182,7 @@ bool ReadCondition(const std::vector<std::string>& words, size_t from, const std
     if (name == "holds")
     {
         command.condition = C::Holds;
-        if (next >= words.size() || !AbilityNamed(words[next], command.count))
+        if (next >= words.size() || !AbilityNamed(words[next], command.value))
         {
             error = "\"holds\" takes an ability: none, dilate, radiance, ethereal, antigravity or motion";
             return false;
@@ -193,7 +193,7 @@ bool ReadCondition(const std::vector<std::string>& words, size_t from, const std
     if (name == "state")
     {
         command.condition = C::State;
-        if (next >= words.size() || !StateNamed(words[next], command.count))
+        if (next >= words.size() || !StateNamed(words[next], command.value))
         {
             error = "\"state\" takes a state number or name (menu, loading, intro, level, credits)";
             return false;

@@ -34,7 +34,7 @@ struct ScriptCommand
     enum Condition
     {
         None,
-        State,     // number: the game state
+        State,     // value: the game state
         TitleCard, // the level waits at its title card
         Running,   // the level runs (card left, not paused)
         Paused,
@@ -44,7 +44,7 @@ struct ScriptCommand
         LogHas,    // text: logged since the level started
         Dying,     // the player is dying
         InLevel,   // text: the level of that code (or title) has been built and is current
-        Holds,     // count: the ability bits the player holds (0: none)
+        Holds,     // value: the ability bits the player holds (0: none)
         Grounded,  // the player stands (is not in a jump or a fall)
         CameraFree, // no camera clip has the camera
         CleanLog,   // nothing logged since the level line reports a problem with the content (driver/LogProblems.h)
@@ -56,6 +56,7 @@ struct ScriptCommand
     unsigned char key = 0; // Press, Release, Tap, Hold
     int button = -1;       // Press, Release, Click with a mouse button: 0 left, 1 middle, 2 right
     int count = 0;
+    int value = 0; // what State and Holds look for; a wait's frames stay in count
     float x = 0.0f, y = 0.0f, z = 0.0f, radius = 0.5f;
     Condition condition = None;
     std::string text;

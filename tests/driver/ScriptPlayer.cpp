@@ -100,7 +100,7 @@ private:
         switch (command.condition)
         {
         case C::State:
-            return driver.State() == command.count;
+            return driver.State() == command.value;
         case C::TitleCard:
             return inLevel && !level.m_TitleCardPassed;
         case C::Running:
@@ -130,7 +130,7 @@ private:
             // A level change names the next level at once; it is there once the level left has been freed.
             return inLevel && !level.m_LevelEnding && !EndOfLevelRequested && IsCurrentLevel(command.text);
         case C::Holds:
-            return Player::Instance().m_ActiveAbilities == static_cast<uint32_t>(command.count);
+            return Player::Instance().m_ActiveAbilities == static_cast<uint32_t>(command.value);
         case C::Grounded:
             return !Player::Instance().m_IsJumping;
         case C::CameraFree:

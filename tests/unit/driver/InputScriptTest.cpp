@@ -56,30 +56,34 @@ TEST(InputScript, ReadsEveryCommand)
 
 TEST(InputScript, ReadsEveryCondition)
 {
+    // A wait's frames and what its condition looks for are kept apart: "wait holds dilate within 120" waits up to
+    // 120 frames for the ability bit 1.
     struct Case
     {
         const char* line;
         C::Kind kind;
         C::Condition condition;
         int count;
+        int value;
     };
     const Case cases[] = {
-        {"wait ended", C::Wait, C::Ended, kDefaultWaitFrames},
-        {"wait ended within 180", C::Wait, C::Ended, 180},
-        {"expect title-card", C::Expect, C::TitleCard, kDefaultWaitFrames},
-        {"expect running", C::Expect, C::Running, kDefaultWaitFrames},
-        {"wait paused within 5", C::Wait, C::Paused, 5},
-        {"wait dying", C::Wait, C::Dying, kDefaultWaitFrames},
-        {"expect state 6", C::Expect, C::State, 6},
-        {"wait state credits within 60", C::Wait, C::State, 6},
-        {"expect state menu", C::Expect, C::State, 2},
-        {"wait grounded within 90", C::Wait, C::Grounded, 90},
-        {"wait camera-free", C::Wait, C::CameraFree, kDefaultWaitFrames},
-        {"expect clean-log", C::Expect, C::CleanLog, kDefaultWaitFrames},
-        {"expect holds none", C::Expect, C::Holds, 0},
-        {"wait holds dilate within 120", C::Wait, C::Holds, 1},
-        {"expect holds ethereal", C::Expect, C::Holds, 4},
-        {"expect holds motion", C::Expect, C::Holds, 16},
+        {"wait ended", C::Wait, C::Ended, kDefaultWaitFrames, 0},
+        {"wait ended within 180", C::Wait, C::Ended, 180, 0},
+        {"expect title-card", C::Expect, C::TitleCard, kDefaultWaitFrames, 0},
+        {"expect running", C::Expect, C::Running, kDefaultWaitFrames, 0},
+        {"wait paused within 5", C::Wait, C::Paused, 5, 0},
+        {"wait dying", C::Wait, C::Dying, kDefaultWaitFrames, 0},
+        {"expect state 6", C::Expect, C::State, kDefaultWaitFrames, 6},
+        {"wait state credits within 60", C::Wait, C::State, 60, 6},
+        {"wait state menu", C::Wait, C::State, kDefaultWaitFrames, 2},
+        {"wait grounded within 90", C::Wait, C::Grounded, 90, 0},
+        {"wait camera-free", C::Wait, C::CameraFree, kDefaultWaitFrames, 0},
+        {"expect clean-log", C::Expect, C::CleanLog, kDefaultWaitFrames, 0},
+        {"expect holds none", C::Expect, C::Holds, kDefaultWaitFrames, 0},
+        {"wait holds dilate within 120", C::Wait, C::Holds, 120, 1},
+        {"wait holds none", C::Wait, C::Holds, kDefaultWaitFrames, 0},
+        {"expect holds ethereal", C::Expect, C::Holds, kDefaultWaitFrames, 4},
+        {"expect holds motion", C::Expect, C::Holds, kDefaultWaitFrames, 16},
     };
     for (const Case& c : cases)
     {
@@ -87,6 +91,7 @@ TEST(InputScript, ReadsEveryCondition)
         EXPECT_EQ(command.kind, c.kind) << c.line;
         EXPECT_EQ(command.condition, c.condition) << c.line;
         EXPECT_EQ(command.count, c.count) << c.line;
+        EXPECT_EQ(command.value, c.value) << c.line;
     }
     const ScriptCommand near = One("wait near 0 0.5 -10 1.5 within 400");
     EXPECT_EQ(near.condition, C::Near);

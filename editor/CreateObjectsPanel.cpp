@@ -75,24 +75,32 @@ void CreateObjectsPanel::AddControls()
 
 void CreateObjectsPanel::OnCreateObject(void* className)
 {
-    const std::string& name = *static_cast<const std::string*>(className);
-    const std::string why = WhyNotCreatable(name);
+    GameObjInst* object = CreateObject(*static_cast<const std::string*>(className), std::string());
+    if (object != nullptr)
+        OpenObjectPanel(object);
+}
+
+GameObjInst* CreateObjectsPanel::CreateObject(const std::string& className, const std::string& uniqueName)
+{
+    const std::string why = WhyNotCreatable(className);
     if (!why.empty())
     {
         Refuse(why);
-        return;
+        return nullptr;
     }
-    GameObjInst* object = ObjectFactory::Instance().Create(name);
+    GameObjInst* object = ObjectFactory::Instance().Create(className);
     if (object == nullptr)
     {
-        Refuse("No " + name + " could be made.");
-        return;
+        Refuse("No " + className + " could be made.");
+        return nullptr;
     }
+    if (!uniqueName.empty())
+        object->m_GoInstID = uniqueName;
     object->Init();
-    ApplyCreateDefaults(object, name);
+    ApplyCreateDefaults(object, className);
     object->UpdateTransform();
-    GameObjMgr::Instance().AddObject(name, object);
-    OpenObjectPanel(object);
+    GameObjMgr::Instance().AddObject(className, object);
+    return object;
 }
 
 void CreateObjectsPanel::ApplyCreateDefaults(GameObjInst* object, const std::string& className)

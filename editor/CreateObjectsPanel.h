@@ -26,6 +26,9 @@ public:
     // Client data: one of m_ClassNames. A class a level holds only one of, or one without a creator, is refused
     // with a message.
     static void TW_CALL OnCreateObject(void* className);
+    // An object of the class in front of the camera, listed in the level under `uniqueName` (the factory's name
+    // when empty, which the caller makes sure no listed object holds). Null, after saying why, when none can be made.
+    static GameObjInst* CreateObject(const std::string& className, const std::string& uniqueName);
     // What a new object of these classes needs to be seen at once: a Trigger half transparent in deep red, an
     // Interactable as the interactable cube.
     static void ApplyCreateDefaults(GameObjInst* object, const std::string& className);

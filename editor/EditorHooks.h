@@ -1,7 +1,7 @@
 // The calls the editor makes into the game flow beside it, which it cannot name: the level manifest's titles, the
-// layout file of the level being edited, the level's restart and its save. The composition root fills them at
-// start-up (game/Wiring.cpp); one left empty answers "none" and does nothing, so the editor runs, and is tested, on
-// its own.
+// layout file of the level being edited, the level's restart and its save, the trigger factory and the trigger-set
+// save. The composition root fills them at start-up (game/Wiring.cpp); one left empty answers "none" and does
+// nothing, so the editor runs, and is tested, on its own.
 #pragma once
 
 #include <string>
@@ -9,6 +9,10 @@
 
 namespace ZENDAR
 {
+class ICondition;
+class IOutcome;
+class Trigger;
+
 struct EditorHooks
 {
     // Every level title of the level manifest, in title order.
@@ -20,6 +24,16 @@ struct EditorHooks
     // Writes the level's layout, its lights and the level manifest, each whole or not at all. True when all three
     // were written; the files that were not are named in `failed`.
     bool (*saveLevel)(std::vector<std::string>& failed) = nullptr;
+
+    // The trigger factory: a new condition or outcome of the class (null for a class it does not know), and
+    // whether it knows an outcome class.
+    ICondition* (*createCondition)(const std::string& className) = nullptr;
+    IOutcome* (*createOutcome)(const std::string& className) = nullptr;
+    bool (*knowsOutcome)(const std::string& className) = nullptr;
+    // Why a trigger's condition (or outcome) file name cannot be used, or "" when it can.
+    std::string (*whyNotTriggerFileName)(const std::string& name, bool conditions) = nullptr;
+    // Writes the level's trigger set with the triggers' condition and outcome files; true when all were written.
+    bool (*saveTriggerSet)(int levelIndex, const std::vector<Trigger*>& triggers) = nullptr;
 
     std::vector<std::string> LevelTitles() const { return levelTitles ? levelTitles() : std::vector<std::string>(); }
     void RestartLevel() const

@@ -6,6 +6,7 @@
 #include "editor/EditorControls.h"
 #include "editor/Gizmo.h"
 #include "editor/LightEditor.h"
+#include "editor/TriggerEditor.h"
 #include "editor/TweakBarMgr.h"
 #include "engine/DebugBar.h"
 #include "engine/GameStateMgr.h"
@@ -82,10 +83,8 @@ void LevelEditor::HideBars()
     TwDefine("'Level Selection' visible=false ");
     EditorControls::GetInstance()->SaveCameraState();
     GetEditorCameraControlPanel().DeleteBar();
-    LightEditor& lights = LightEditor::Instance();
-    if (lights.m_Bar != nullptr)
-        TwDeleteBar(lights.m_Bar);
-    lights.m_Bar = nullptr;
+    LightEditor::Instance().DeleteBar();
+    TriggerEditor::Instance().HideBars();
     GetGameCameraControlPanel().DeleteBar();
     TweakBarMgr::Instance().Clear();
     ClearObjectList(m_Selection);
@@ -174,6 +173,7 @@ void LevelEditor::EnterEditorControls()
     EditorControls* controls = EditorControls::GetInstance();
     g_CurrentInputResponseSet = controls;
     controls->Enter();
+    TriggerEditor::Instance().BuildBar();
 }
 
 void LevelEditor::LeaveEditorControls()

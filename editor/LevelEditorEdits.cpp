@@ -2,6 +2,7 @@
 #include "editor/EditorControls.h"
 #include "editor/Gizmo.h"
 #include "editor/LevelEditor.h"
+#include "editor/LightEditor.h"
 #include "editor/TweakBarMgr.h"
 #include "platform/MessageBox.h"
 #include "reflection/TypeID.h"
@@ -135,5 +136,8 @@ void LevelEditor::OnLevelCleared()
     EditorControls::GetInstance()->OnLevelCleared();
     Gizmo::Instance().Release();
     TweakBarMgr::Instance().Clear();
+    // The level's lights go with it; the next editor frame builds the bar from the lights of the level that
+    // follows.
+    LightEditor::Instance().DeleteBar();
 }
 } // namespace ZENDAR

@@ -94,6 +94,11 @@ IOutcome* TriggerFactory::CreateOutcome(const std::string& name) const
     return creator ? creator() : nullptr;
 }
 
+bool TriggerFactory::HasOutcome(const std::string& name) const
+{
+    return Lookup(m_OutcomesByName, name) != nullptr;
+}
+
 void TriggerFactory::FreeLevelObjects(const std::string& levelTitle)
 {
     const auto it = m_LevelObjects.find(levelTitle);

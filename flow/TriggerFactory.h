@@ -31,6 +31,8 @@ public:
     // registered in that family: conditions and outcomes are looked up apart.
     ICondition* CreateCondition(const std::string& name) const;
     IOutcome* CreateOutcome(const std::string& name) const;
+    // Whether an outcome class is registered under the name (the trigger editor offers only those).
+    bool HasOutcome(const std::string& name) const;
 
     // Runs and empties the ownership list of the level with that title; a title without a list does nothing.
     // Nothing the game makes is entered there: conditions and outcomes belong to their triggers alone.

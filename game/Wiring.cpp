@@ -23,6 +23,8 @@
 #include "flow/OptionsMenu.h"
 #include "flow/PauseMenu.h"
 #include "flow/ScriptFiles.h"
+#include "flow/TriggerFactory.h"
+#include "flow/TriggerSetSave.h"
 #include "reflection/PanelBinding.h"
 #include "world/GameControls.h"
 #include "world/GameObjMgr.h"
@@ -113,6 +115,15 @@ void ConnectLayers()
     editor.restartLevel = RequestLevelRestart;
     editor.saveLevel = [](std::vector<std::string>& failed) {
         return SaveLevelData(LevelManifest::Instance().m_ActiveTitle, &failed);
+    };
+    editor.createCondition = [](const std::string& name) { return TriggerFactory::Instance().CreateCondition(name); };
+    editor.createOutcome = [](const std::string& name) { return TriggerFactory::Instance().CreateOutcome(name); };
+    editor.knowsOutcome = [](const std::string& name) { return TriggerFactory::Instance().HasOutcome(name); };
+    editor.whyNotTriggerFileName = [](const std::string& name, bool conditions) {
+        return WhyNotTriggerPartFile(name, conditions);
+    };
+    editor.saveTriggerSet = [](int level, const std::vector<Trigger*>& triggers) {
+        return SaveTriggerSet(level, triggers);
     };
     SetPanelBinding(&TweakBarMgr::Instance());
 }

@@ -1,6 +1,6 @@
 // The trigger-set save: new files get their root, saving again replaces what the last save wrote, what else a file
-// holds stays (its byte-order mark too), a file that is not XML is never overwritten, and no name from an editor
-// field leads out of the folder.
+// holds stays (its byte-order mark too), a file that is not XML is never overwritten, and only plain names of files
+// that are free or of the same kind are written.
 #include "unit/TempDir.h"
 
 #include "flow/TriggerSetSave.h"
@@ -126,7 +126,7 @@ TEST_F(TriggerSetSave, AFileThatIsNotXmlIsReportedAndLeftAsItIs)
     std::string out;
     EXPECT_FALSE(Save({Make("Door", "Bad", "Then")}, &out));
     EXPECT_NE(out.find("TriggerSet3.xml\" is not readable XML"), std::string::npos) << out;
-    EXPECT_NE(out.find("Bad.xml\" is not readable XML"), std::string::npos) << out;
+    EXPECT_NE(out.find("\"Bad.xml\" is there and is not a trigger file"), std::string::npos) << out;
     EXPECT_EQ(ReadFile(Path("TriggerSet3.xml")), broken);
     EXPECT_EQ(ReadFile(Path("Bad.xml")), "not xml at all <");
     // The files that could be written were.
@@ -135,32 +135,74 @@ TEST_F(TriggerSetSave, AFileThatIsNotXmlIsReportedAndLeftAsItIs)
     // A named pipe in a file's place is not waited on, and stays.
     ASSERT_EQ(mkfifo(Path("Pipe.xml").c_str(), 0600), 0);
     EXPECT_FALSE(Save({Make("Door", "Pipe", "Then")}, &out));
-    EXPECT_NE(out.find("Pipe.xml\" cannot be read"), std::string::npos) << out;
+    EXPECT_NE(out.find("\"Pipe.xml\" is there and is not a file that can be read"), std::string::npos) << out;
     EXPECT_TRUE(std::filesystem::is_fifo(Path("Pipe.xml")));
 }
 
-TEST_F(TriggerSetSave, NamesFromTheEditorStayInTheFolder)
+TEST_F(TriggerSetSave, OnlyPlainNamesOfFilesThatAreFreeOrOfTheSameKindAreUsed)
 {
-    const std::vector<std::pair<std::string, bool>> names = {
-        {"Door", true},         {"sub/Door", true},    {"sub\\Door", true},   {"", true},
-        {"../Door", false},     {"..\\Door", false},   {"a/../../Door", false}, {"/etc/Door", false},
-        {"\\Door", false},      {"..", false},         {"Do\nor", false},     {"..Door", true},
+    m_Dir.Write("WinConfig.xml", "<?xml version=\"1.0\" ?>\n<WindowConfig Title=\"Tovaline\" />\n");
+    m_Dir.Write("Then.xml", "<Outcomes />");
+    m_Dir.Write("Empty.xml", "");
+    m_Dir.Write("Broken.xml", "<Conditions");
+    ASSERT_EQ(mkfifo(Path("Pipe.xml").c_str(), 0600), 0);
+    struct Case
+    {
+        std::string name;
+        bool conditions;
+        std::string refusal; // a piece of the reason, or empty when the name is used
     };
-    for (const auto& n : names)
-        EXPECT_EQ(IsNameInsideFolder(n.first), n.second) << '"' << n.first << '"';
+    const std::vector<Case> cases = {
+        {"DoorIf", true, ""},
+        {"Empty", true, ""},
+        {"Then", false, ""},
+        {"TriggerSetA", true, ""},
+        {"Then", true, "holds outcomes, not conditions"},
+        {"", true, "empty"},
+        {"sub/Door", true, "separators"},
+        {"sub\\Door", false, "separators"},
+        {"/etc/Door", true, "separators"},
+        {"..", true, "\"..\""},
+        {"..Door", false, "\"..\""},
+        {"Do\nor", true, "control characters"},
+        {"TriggerSet3", true, "trigger set"},
+        {"TriggerSet12", false, "trigger set"},
+        {"WinConfig", true, "another kind (its root is <WindowConfig>)"},
+        {"Broken", true, "not a trigger file"},
+        {"Pipe", false, "not a file that can be read"},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string why = WhyNotTriggerPartFile(c.name, c.conditions, m_Dir.Path() + "/");
+        if (c.refusal.empty())
+            EXPECT_EQ(why, "") << '"' << c.name << '"';
+        else
+            EXPECT_NE(why.find(c.refusal), std::string::npos) << '"' << c.name << "\": " << why;
+    }
 
+    // The save refuses the same names: the window file stays as it was, and nothing is written outside.
+    const std::string window = ReadFile(Path("WinConfig.xml"));
     std::filesystem::create_directories(Path("inner"));
+    std::string out;
     testing::internal::CaptureStdout();
-    const bool saved = SaveTriggerSet(3, {Make("Door", "../outside", "Then")}, Path("inner/"));
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("leads out of"), std::string::npos);
-    EXPECT_FALSE(saved);
-    EXPECT_FALSE(std::filesystem::exists(Path("outside.xml")));
+    EXPECT_FALSE(SaveTriggerSet(3, {Make("Door", "../WinConfig", "Then")}, Path("inner/")));
+    EXPECT_FALSE(SaveTriggerSet(3, {Make("Door", "WinConfig", "Then")}, m_Dir.Path() + "/"));
+    out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("\"../WinConfig\" cannot be a condition file"), std::string::npos) << out;
+    EXPECT_EQ(ReadFile(Path("WinConfig.xml")), window);
     EXPECT_TRUE(std::filesystem::exists(Path("inner/Then.xml")));
     EXPECT_TRUE(std::filesystem::exists(Path("inner/TriggerSet3.xml")));
 
-    // An empty name is the file ".xml" of the folder itself.
-    ASSERT_TRUE(Save({Make("Door", "", "Then")}));
-    EXPECT_TRUE(std::filesystem::exists(Path(".xml")));
+    // A file one trigger of the save fills with conditions is no other's outcome file.
+    Trigger* door = Make("Door", "Shared", "Then");
+    Trigger* gate = Make("Gate", "GateIf", "Shared");
+    EXPECT_FALSE(Save({door, gate}, &out));
+    EXPECT_NE(out.find("so Gate's outcomes are not written there"), std::string::npos) << out;
+
+    // A trigger that names no files (one loaded from a level's trigger file) has none written, not ".xml".
+    ASSERT_TRUE(Save({Make("Door", "", "")}));
+    EXPECT_FALSE(std::filesystem::exists(Path(".xml")));
+    EXPECT_EQ(SavedNames(), std::vector<std::string>{"Door"});
 }
 
 TEST_F(TriggerSetSave, AFailedWriteIsReported)

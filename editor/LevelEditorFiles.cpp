@@ -4,7 +4,7 @@
 #include "editor/EditorHooks.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalDialog.h"
-#include "platform/Paths.h"
+#include "platform/XmlFile.h"
 #include "world/GameObjMgr.h"
 
 #include <tinyxml2.h>
@@ -39,7 +39,7 @@ PLATFORM::FileDialogOptions LayoutDialog(bool save)
 bool IsLayoutFile(const std::string& path)
 {
     tinyxml2::XMLDocument document;
-    if (document.LoadFile(PLATFORM::NativePath(path).c_str()) != tinyxml2::XML_SUCCESS)
+    if (!PLATFORM::LoadXmlFile(document, path))
         return false;
     const tinyxml2::XMLElement* first = document.FirstChildElement();
     return first != nullptr && first->Attribute("ClassName") != nullptr;

@@ -1,18 +1,19 @@
 #include "platform/AudioDecoder.h"
 
+#include "platform/DataFile.h"
+
 #include <sndfile.h>
 
 #include <climits>
-#include <filesystem>
 
 namespace PLATFORM
 {
 DecodeResult DecodeSoundFile(const std::string& path, bool keepSamples, DecodedSound& out)
 {
     out = DecodedSound();
-    // A folder opens like a file here; only a regular file can be a sound.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+    // libsndfile opens the file by its name: a folder would open like a file, and a named pipe would wait for a
+    // writer. Only a regular file within the data-file cap can be a sound.
+    if (!IsReadableDataFile(path))
         return DecodeResult::NotFound;
 
     SF_INFO info{};

@@ -1,8 +1,9 @@
 // The game's files damaged the ways a player who edits or breaks them would, each read by its own file reader in
 // process: emptied, cut in half, random bytes, NUL bytes, one huge line, huge numbers, renamed elements, nested
-// very deep, a folder or a named pipe in its place. Every read must end (a pipe must not hold it) and go on with
-// what it has; a folder or a pipe is named. The start-up itself, with the window, shaders, images and models, gets
-// the same damages in the e2e test test_damaged_startup_files.
+// very deep, a folder or a named pipe in its place: the files of the start-up and those a level's load reads. Every
+// read must end (a pipe must not hold it) and go on with what it has; a folder or a pipe is named. The start-up
+// itself, with the window, shaders, images and models, gets the same damages in the e2e test
+// test_damaged_startup_files.
 #include <gtest/gtest.h>
 
 #include "support/TempDir.h"
@@ -16,7 +17,10 @@
 #include "engine/Skybox.h"
 #include "engine/TextureMgr.h"
 #include "engine/Utilities.h"
+#include "flow/DialogDatabase.h"
+#include "flow/JournalScreen.h"
 #include "flow/LevelManifest.h"
+#include "flow/ScriptFiles.h"
 #include "game/RegisterAllMetaClasses.h"
 #include "world/GameObjMgr.h"
 #include "world/RegisterObjectCreators.h"
@@ -27,6 +31,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <regex>
 
 using namespace ZENDAR;
@@ -70,6 +75,23 @@ std::vector<Reader> Readers()
              LightMgr lights;
              lights.LoadLightsFromFile(path);
              lights.DeleteAllLight();
+         }},
+        {"a level's script file", resources + "XML/ScriptAI1-1.txt", false,
+         [](const std::string& path) {
+             ScriptTable table;
+             LoadScriptFile(path, table);
+         }},
+        {"a level's dialog file", resources + "XML/Dialog1-1.xml", true,
+         [](const std::string& path) {
+             DialogDatabase& dialogs = DialogDatabase::Instance();
+             const std::map<std::string, DialogData> kept = dialogs.m_Dialogs;
+             dialogs.LoadFile(path);
+             dialogs.m_Dialogs = kept;
+         }},
+        {"a level's journal pages", resources + "XML/JournalFiles/Journal1-1.txt", false,
+         [](const std::string& path) {
+             JournalScreen::Instance()->LoadPages(path);
+             JournalScreen::Instance()->LoadPages("");
          }},
         {"the effect list", resources + "XML/particleEffects.txt", false,
          [](const std::string& path) {

@@ -201,9 +201,20 @@ bool ReadCondition(const std::vector<std::string>& words, size_t from, const std
         ++next;
         return true;
     }
-    if (name == "near")
+    // A moving platform is waited for where it stops: "object-near Ferry x y z" reads as "near" with a name first.
+    const bool objectNear = name == "object-near";
+    if (objectNear)
     {
-        command.condition = C::Near;
+        if (next >= words.size())
+        {
+            error = "\"object-near\" takes an object's name, x y z and an optional radius";
+            return false;
+        }
+        command.text = words[next++];
+    }
+    if (name == "near" || objectNear)
+    {
+        command.condition = objectNear ? C::ObjectNear : C::Near;
         if (next + 3 > words.size() || !ReadFloat(words[next], command.x) || !ReadFloat(words[next + 1], command.y) ||
             !ReadFloat(words[next + 2], command.z))
         {

@@ -41,6 +41,7 @@ struct ScriptCommand
         Ended,     // the level has reached its exit (its end-of-level fade, or the credits)
         Near,      // x, y, z, radius: the player within radius of the point
         Inside,    // text: the player's position inside the named object's box
+        ObjectNear, // text, x, y, z, radius: the named object's centre within radius of the point
         LogHas,    // text: logged since the level started
         Dying,     // the player is dying
         InLevel,   // text: the level of that code (or title) has been built and is current

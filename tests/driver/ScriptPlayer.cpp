@@ -122,6 +122,15 @@ private:
             ClosestPointOnOBB(p, found->second->m_PHYComponent->m_BVSet->m_OBB, closest);
             return glm::length(closest - p) < 1e-4f;
         }
+        case C::ObjectNear:
+        {
+            const auto& all = GameObjMgr::Instance().m_AllObjects;
+            const auto found = all.find(command.text);
+            if (found == all.end() || !found->second->m_PHYComponent)
+                return false;
+            const glm::vec3 at(command.x, command.y, command.z);
+            return glm::length(found->second->m_PHYComponent->m_Position - at) <= command.radius;
+        }
         case C::LogHas:
             return driver.LogSince(m_LevelLogMark).find(command.text) != std::string::npos;
         case C::Dying:

@@ -100,6 +100,13 @@ TEST(InputScript, ReadsEveryCondition)
     EXPECT_EQ(near.count, 400);
     EXPECT_EQ(One("expect near 1 2 3").radius, 0.5f);
     EXPECT_EQ(One("expect inside Exit").text, "Exit");
+    const ScriptCommand ferry = One("wait object-near Ferry 0 -0.25 -1.1 0.2 within 300");
+    EXPECT_EQ(ferry.condition, C::ObjectNear);
+    EXPECT_EQ(ferry.text, "Ferry");
+    EXPECT_EQ(ferry.y, -0.25f);
+    EXPECT_EQ(ferry.radius, 0.2f);
+    EXPECT_EQ(ferry.count, 300);
+    EXPECT_EQ(One("expect object-near Lift 1 2 3").radius, 0.5f);
     const ScriptCommand log = One("wait log \"   ***   END OF LEVEL   ***   \" within 20");
     EXPECT_EQ(log.text, "   ***   END OF LEVEL   ***   ");
     EXPECT_EQ(log.count, 20);
@@ -156,13 +163,15 @@ TEST(InputScript, NamesEveryWrongLineAndReadsTheRest)
                                "jump\n"          // 10
                                "wait ended within soon\n" // 11
                                "expect ended within 5\n"  // 12
+                               "wait object-near 1 2 3\n" // 13: no name
+                               "wait object-near\n"       // 14
                                "frames 10\n";
     std::vector<ScriptCommand> commands;
     std::vector<std::string> errors;
     EXPECT_FALSE(ParseInputScript(script, commands, errors));
-    ASSERT_EQ(errors.size(), 8u);
+    ASSERT_EQ(errors.size(), 10u);
     const char* lines[] = {"line 3: ", "line 4: ", "line 5: ", "line 8: ", "line 9: ", "line 10: ", "line 11: ",
-                           "line 12: "};
+                           "line 12: ", "line 13: ", "line 14: "};
     for (size_t i = 0; i < errors.size(); ++i)
         EXPECT_EQ(errors[i].rfind(lines[i], 0), 0u) << errors[i];
     ASSERT_EQ(commands.size(), 3u);

@@ -211,7 +211,10 @@ ParticleSystem* ParticleMgr::createParticleSystem(const std::string& effectName)
     std::cout << "createParticleSystem(\"" << effectName << "\")" << std::endl;
     ParticleSystem* system = new ParticleSystem();
     system->Init(this);
-    if (const GRAPHICS::ParticleEffect* effect = FindEffect(effectName))
+    // No name asks for an empty system that its owner fills in later (the player's ability transfers do): there is
+    // no effect to look up, and reporting one as missing would flag sound content as broken.
+    const GRAPHICS::ParticleEffect* effect = effectName.empty() ? nullptr : FindEffect(effectName);
+    if (effect)
     {
         system->m_effect = *effect;
         // An effect whose texture is not loaded keeps the default particle texture rather than drawing black.

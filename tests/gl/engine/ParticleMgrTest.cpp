@@ -229,3 +229,15 @@ TEST_F(ParticleMgrTest, DestroyTakesOnlySystemsItHolds)
               "destroyAllParticleSystem()\nsize: 2\ndestroyCount: 2\n"
               "destroyAllParticleSystem()\nsize: 0\ndestroyCount: 0\n");
 }
+
+TEST_F(ParticleMgrTest, OnlyANamedEffectThatIsMissingIsReported)
+{
+    testing::internal::CaptureStdout();
+    m_mgr->createParticleSystem("");
+    const std::string unnamed = testing::internal::GetCapturedStdout();
+    testing::internal::CaptureStdout();
+    m_mgr->createParticleSystem("no such effect");
+    const std::string missing = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(unnamed.find("not found"), std::string::npos) << unnamed;
+    EXPECT_NE(missing.find("Particle Effect \"no such effect\" not found!"), std::string::npos) << missing;
+}

@@ -16,6 +16,9 @@ std::vector<std::string> ProblemLines(const std::string& log)
         "UNKNOWN",           "names no image",     "is not a .tga",      "has the type",          "not an effect list",
     };
     static const std::regex kFileLine(R"(\.(txt|xml)(:\d+:| line \d+))");
+    // The player's transfer effects share one particle system, made with no effect and filled at each transfer:
+    // the manager says so when it is made, on the first transfer of a run, and nothing is missing.
+    static const std::string kPlayersBlankSystem = "Particle Effect \"\" not found!";
     std::vector<std::string> problems;
     std::istringstream in(log);
     std::string line;
@@ -26,7 +29,7 @@ std::vector<std::string> ProblemLines(const std::string& log)
         bool problem = die || std::regex_search(line, kFileLine);
         for (const char* word : kWords)
             problem = problem || line.find(word) != std::string::npos;
-        if (problem)
+        if (problem && line != kPlayersBlankSystem)
             problems.push_back(line);
     }
     return problems;

@@ -185,3 +185,52 @@ e2e_region_diff() {
 e2e_brightness() {
   convert "$1" -colorspace Gray -format "%[fx:mean]\n" info:
 }
+
+# --- The screens' reference layout ---------------------------------------------------------------------------------
+# The 2D screens are laid out on a 1440 x 900 reference window and stretched to the real one; these helpers take
+# points and regions of that layout.
+
+# The game window's size as "WxH".
+e2e_window_size() {
+  xdotool getwindowgeometry "$(e2e_window)" | sed -n 's/.*Geometry: //p'
+}
+# A reference point in the window as it is now: "x y".
+e2e_ref_to_window() {
+  local w h
+  IFS=x read -r w h < <(e2e_window_size)
+  echo "$(($1 * w / 1440)) $(($2 * h / 900))"
+}
+# A region around a reference point (half-width and half-height in reference pixels) as WxH+X+Y of the window.
+e2e_ref_region() {
+  local w h
+  IFS=x read -r w h < <(e2e_window_size)
+  echo "$((2 * $3 * w / 1440))x$((2 * $4 * h / 900))+$((($1 - $3) * w / 1440))+$((($2 - $4) * h / 900))"
+}
+# The pointer to a reference point, with time for the game to see it there.
+e2e_ref_point() {
+  local x y
+  read -r x y < <(e2e_ref_to_window "$1" "$2")
+  xdotool mousemove --window "$(e2e_window)" "$x" "$y"
+  sleep 0.3
+}
+# A click at a reference point. The pointer arrives first: a button takes only a click it is already under.
+e2e_ref_click() {
+  local x y
+  e2e_ref_point "$1" "$2"
+  read -r x y < <(e2e_ref_to_window "$1" "$2")
+  e2e_click "$x" "$y"
+  sleep 0.3
+}
+# A key held for a few frames, as a player presses it (down and up inside one frame would be no press).
+e2e_hold_key() {
+  local win
+  win=$(e2e_window)
+  xdotool keydown --window "$win" "$1"
+  sleep 0.15
+  xdotool keyup --window "$win" "$1"
+  sleep 0.3
+}
+# A region of two pictures differs (another picture lies there: RMSE above 0.12) or is alike (the same picture, up
+# to sparks and a pixel's shift: below 0.1).
+e2e_differs() { awk -v d="$(e2e_region_diff "$1" "$2" "$3")" 'BEGIN { exit !(d > 0.12) }'; }
+e2e_alike() { awk -v d="$(e2e_region_diff "$1" "$2" "$3")" 'BEGIN { exit !(d < 0.1) }'; }

@@ -7,47 +7,15 @@ e2e_setup
 export TOVALINE_TRACE_STATES=1 TOVALINE_TRACE_AUDIO=1
 sed -i 's/WinWidth="1440"/WinWidth="1024"/; s/WinHeight="900"/WinHeight="640"/' Resources/XML/WinConfig.xml
 
-# The window's size as "WxH".
-window_size() {
-  xdotool getwindowgeometry "$(e2e_window)" | sed -n 's/.*Geometry: //p'
-}
-# A point of the screens' reference layout (1440 x 900) in the window as it is now.
-to_window() {
-  local w h
-  IFS=x read -r w h < <(window_size)
-  echo "$(($1 * w / 1440)) $(($2 * h / 900))"
-}
-# A region of the reference layout around a point (half-width and half-height in reference pixels) as WxH+X+Y.
-region() {
-  local w h
-  IFS=x read -r w h < <(window_size)
-  echo "$((2 * $3 * w / 1440))x$((2 * $4 * h / 900))+$((($1 - $3) * w / 1440))+$((($2 - $4) * h / 900))"
-}
-point() {
-  read -r x y < <(to_window "$1" "$2")
-  xdotool mousemove --window "$(e2e_window)" "$x" "$y"
-  sleep 0.3
-}
-# The pointer goes over the point first (a button reacts to a click it is already under), then clicks.
-click() {
-  point "$1" "$2"
-  read -r x y < <(to_window "$1" "$2")
-  e2e_click "$x" "$y"
-  sleep 0.3
-}
-escape() {
-  local win; win=$(e2e_window)
-  xdotool keydown --window "$win" Escape
-  sleep 0.15
-  xdotool keyup --window "$win" Escape
-  sleep 0.3
-}
+window_size() { e2e_window_size; }
+point() { e2e_ref_point "$@"; }
+click() { e2e_ref_click "$@"; }
+region() { e2e_ref_region "$@"; }
+escape() { e2e_hold_key Escape; }
 clicks() { e2e_count_log "AudioMgr: play SFX_MOUSECLICK"; }
 hovers() { e2e_count_log "AudioMgr: play SFX_MOUSEOVER"; }
-# A region of two pictures differs (another picture lies there: RMSE above 0.12) or is alike (the same picture, up
-# to the sparks and a pixel's shift: below 0.1).
-differs() { awk -v d="$(e2e_region_diff "$1" "$2" "$3")" 'BEGIN { exit !(d > 0.12) }'; }
-alike() { awk -v d="$(e2e_region_diff "$1" "$2" "$3")" 'BEGIN { exit !(d < 0.1) }'; }
+differs() { e2e_differs "$@"; }
+alike() { e2e_alike "$@"; }
 
 e2e_start
 e2e_wait_log "GameStateMgr: state 2 Init" 30

@@ -221,12 +221,31 @@ e2e_ref_click() {
   e2e_click "$x" "$y"
   sleep 0.3
 }
-# A key held for a few frames, as a player presses it (down and up inside one frame would be no press).
+# A press of a menu button at a reference point, for a game run with TOVALINE_TRACE_AUDIO=1. Frames can be slow (a
+# level draws slower than a menu), so nothing here trusts a fixed pause: the pointer leaves for an empty spot at the
+# bottom and comes over the button, the button's hover sound says it has seen the pointer, the left button is held
+# over a few frames, and the click sound says the press was taken.
+e2e_ref_press() {
+  local hovers clicks x y
+  e2e_ref_point 720 880
+  hovers=$(e2e_count_log "AudioMgr: play SFX_MOUSEOVER")
+  clicks=$(e2e_count_log "AudioMgr: play SFX_MOUSECLICK")
+  read -r x y < <(e2e_ref_to_window "$1" "$2")
+  xdotool mousemove --window "$(e2e_window)" "$x" "$y"
+  e2e_wait_count "AudioMgr: play SFX_MOUSEOVER" $((hovers + 1))
+  xdotool mousedown 1
+  sleep 0.4
+  xdotool mouseup 1
+  [ "${3:-}" = silent ] || e2e_wait_count "AudioMgr: play SFX_MOUSECLICK" $((clicks + 1))
+  sleep 0.3
+}
+# A key held for a few frames, as a player presses it (down and up inside one frame would be no press); the second
+# argument is how long in seconds (default 0.15; a level's frames are slower than a menu's).
 e2e_hold_key() {
   local win
   win=$(e2e_window)
   xdotool keydown --window "$win" "$1"
-  sleep 0.15
+  sleep "${2:-0.15}"
   xdotool keyup --window "$win" "$1"
   sleep 0.3
 }

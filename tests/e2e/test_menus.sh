@@ -9,7 +9,7 @@ sed -i 's/WinWidth="1440"/WinWidth="1024"/; s/WinHeight="900"/WinHeight="640"/' 
 
 window_size() { e2e_window_size; }
 point() { e2e_ref_point "$@"; }
-click() { e2e_ref_click "$@"; }
+click() { e2e_ref_press "$@"; }
 region() { e2e_ref_region "$@"; }
 escape() { e2e_hold_key Escape; }
 clicks() { e2e_count_log "AudioMgr: play SFX_MOUSECLICK"; }

@@ -16,6 +16,9 @@ YES="544 526" NO="898 526" BACK="1296 738" AWAY="720 880"
 CENTRE="720 450 300 200"
 inits() { e2e_count_log "GS_Level_Init() success!"; }
 
+press() { e2e_ref_press "$@"; }
+escape() { e2e_hold_key Escape 0.5; }
+
 # From the main menu into level 1-1 as a player goes: START, the level's button, the intro skipped, START on the
 # title card, and the fade from black.
 enter_level() {
@@ -24,22 +27,23 @@ enter_level() {
   sleep 1.5 # the menu's buttons fade in
   levels=$(inits)
   intros=$(e2e_count_log "GameStateMgr: state 4 Init")
-  e2e_ref_click 340 519
-  e2e_ref_click 62 790
+  press 340 519
+  press 62 790
   e2e_wait_count "GameStateMgr: state 4 Init" $((intros + 1)) 20
-  e2e_hold_key space
+  e2e_hold_key space 0.5
   e2e_wait_count "GS_Level_Init() success!" $((levels + 1)) 30
   press_start
 }
-# START on the title card sits at (0.43, -0.35) of the window from its centre: (1339, 765) on the reference.
+# START on the title card sits at (0.43, -0.35) of the window from its centre: (1339, 765) on the reference. It
+# makes no click sound of its own.
 press_start() {
-  sleep 0.5
-  e2e_ref_click 1339 765
-  sleep 2.5 # the 2 s fade from black
+  e2e_ref_press 1339 765 silent
+  sleep 3 # the 2 s fade from black
   e2e_ref_point $AWAY
 }
 shot() {
   e2e_ref_point $AWAY
+  sleep 0.5
   e2e_window_shot "$1"
 }
 
@@ -49,25 +53,25 @@ enter_level
 shot level.png
 awk -v b="$(e2e_brightness level.png)" 'BEGIN { exit !(b > 0.05) }' || e2e_fail "the level is black"
 
-e2e_hold_key Escape
+escape
 shot paused.png
 e2e_differs level.png paused.png "$(e2e_ref_region $CENTRE)" || e2e_fail "Esc showed no pause menu"
 
 # RESUME plays on; Esc pauses again.
-e2e_ref_click $RESUME
+press $RESUME
 shot resumed.png
 e2e_differs paused.png resumed.png "$(e2e_ref_region $CENTRE)" || e2e_fail "RESUME left the pause menu up"
-e2e_hold_key Escape
+escape
 shot paused2.png
 e2e_alike paused.png paused2.png "$(e2e_ref_region $CENTRE)" || e2e_fail "Esc after RESUME did not pause again"
 
 # CONTROLS and OPTIONS open over the menu; one Esc closes the panel and the game stays paused; BACK does the same.
 for button in CONTROLS OPTIONS; do
   for close in escape back; do
-    e2e_ref_click ${!button}
+    press ${!button}
     shot "${button,,}.png"
     e2e_differs paused.png "${button,,}.png" "$(e2e_ref_region $CENTRE)" || e2e_fail "$button opened no panel"
-    if [ $close = escape ]; then e2e_hold_key Escape; else e2e_ref_click $BACK; fi
+    if [ $close = escape ]; then escape; else press $BACK; fi
     shot after.png
     e2e_alike paused.png after.png "$(e2e_ref_region $CENTRE)" ||
       e2e_fail "closing $button with $close did not leave the paused menu"
@@ -75,32 +79,32 @@ for button in CONTROLS OPTIONS; do
 done
 
 # RESTART asks; No stays paused, Yes builds the level again from its start, with its title card.
-e2e_ref_click $RESTART
+press $RESTART
 shot restart.png
 e2e_differs paused.png restart.png "$(e2e_ref_region 720 450 200 120)" || e2e_fail "RESTART asked nothing"
-e2e_ref_click $NO
+press $NO
 shot after.png
 e2e_alike paused.png after.png "$(e2e_ref_region $CENTRE)" || e2e_fail "No did not go back to the pause menu"
 [ "$(inits)" = 1 ] || e2e_fail "No restarted the level"
-e2e_ref_click $RESTART
-e2e_ref_click $YES
+press $RESTART
+press $YES
 e2e_wait_count "GS_Level_Init() success!" 2
 grep -qF "BTN RR GAME" "$GAME_LOG" || e2e_fail "the restart is not logged"
 press_start
 
 # MAINMENU asks too, and Yes goes to the main menu.
-e2e_hold_key Escape
-e2e_ref_click $MAINMENU
-e2e_ref_click $YES
+escape
+press $MAINMENU
+press $YES
 e2e_wait_count "GameStateMgr: state 2 Init" 2 20
 shot menu.png
 e2e_differs paused.png menu.png "$(e2e_ref_region $CENTRE)" || e2e_fail "MAINMENU did not leave the level"
 
 # Back in a level, QUIT with Yes ends the game and has saved the unlocked count.
 enter_level
-e2e_hold_key Escape
-e2e_ref_click $QUIT
-e2e_ref_click $YES
+escape
+press $QUIT
+press $YES
 e2e_wait_exit 20
 [ "$E2E_STATUS" = 0 ] || e2e_fail "QUIT and Yes ended the game with $E2E_STATUS"
 [ -f "$HOME/Documents/Morvane/Tovaline/saves/LevelLocking.txt" ] || e2e_fail "QUIT saved no unlocked count"

@@ -9,33 +9,18 @@
 #include "engine/UIBase.h"
 #include "engine/UIElement.h"
 #include "engine/UIRenderer.h"
+#include "flow/LevelSelectScreen.h"
 
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace menutest
 {
-// A home folder of the test's own, so the save file goes where the test looks and never into the user's saves.
-class PrivateHome
-{
-public:
-    PrivateHome() : m_home("HOME", m_dir.Path()), m_config("XDG_CONFIG_HOME", m_dir.Path() + "/.config") {}
-    std::string SaveFile() const { return m_dir.Path() + "/Documents/Morvane/Tovaline/saves/LevelLocking.txt"; }
-    void WriteSave(const std::string& text) const
-    {
-        m_dir.Write("Documents/Morvane/Tovaline/saves/LevelLocking.txt", text);
-    }
-
-private:
-    TempDir m_dir;
-    ScopedEnv m_home;
-    ScopedEnv m_config;
-};
-
 class MenuTest : public testing::Test
 {
 protected:
@@ -52,9 +37,11 @@ protected:
         ZENDAR::GameStateMgr& states = ZENDAR::GameStateMgr::Instance();
         states.m_CurrentState = states.m_NextState = states.m_PreviousState = ZENDAR::GS_MAINMENU;
         states.m_RestartLevel = false;
+        UseHome(std::make_unique<TempHome>());
     }
     void TearDown() override
     {
+        UseHome(nullptr);
         ZENDAR::GLUTWindow& window = ZENDAR::GLUTWindow::Instance();
         window.m_WinWidth = m_saved[0];
         window.m_WinHeight = m_saved[1];
@@ -141,6 +128,15 @@ protected:
         Frame(update);
     }
 
+    // Every menu test reads and writes the save file in a home of its own, never among the user's saves. The screen
+    // keeps the save folder it found, so it looks again in each new home.
+    void UseHome(std::unique_ptr<TempHome> home)
+    {
+        m_home = std::move(home);
+        ZENDAR::LevelSelectScreen::Instance()->m_saveDir.clear();
+    }
+
+    std::unique_ptr<TempHome> m_home;
     double m_now = 10.0;
     int m_saved[4] = {};
 };

@@ -95,8 +95,10 @@ private:
 class TempHome
 {
 public:
+    static constexpr const char* kSave = "Documents/Morvane/Tovaline/saves/LevelLocking.txt";
     const std::string& Path() const { return m_Dir.Path(); }
-    std::string SaveFile() const { return m_Dir.Path() + "/Documents/Morvane/Tovaline/saves/LevelLocking.txt"; }
+    std::string SaveFile() const { return m_Dir.Path() + "/" + kSave; }
+    void WriteSave(const std::string& text) const { m_Dir.Write(kSave, text); }
     const TempDir& Dir() const { return m_Dir; }
 
 private:

@@ -26,7 +26,6 @@ protected:
     void SetUp() override
     {
         MenuTest::SetUp();
-        m_home = std::make_unique<menutest::PrivateHome>();
         GameStateMgr& states = GameStateMgr::Instance();
         states.m_CurrentState = states.m_NextState = states.m_PreviousState = states.m_FrameState = GS_LEVEL;
         testing::internal::CaptureStdout();
@@ -48,7 +47,6 @@ protected:
         ConfirmationMode = kConfirmNone;
         Player::Instance().m_HasCheckpoint = false;
         GameStateMgr::Instance().m_FrameState = 0;
-        m_home.reset();
         MenuTest::TearDown();
     }
     // A paused level's frame: the menu's update, then the global keys of the frame loop.
@@ -68,7 +66,6 @@ protected:
         return true;
     }
 
-    std::unique_ptr<menutest::PrivateHome> m_home;
 };
 } // namespace
 

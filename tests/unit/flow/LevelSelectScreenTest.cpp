@@ -24,16 +24,13 @@ protected:
     void SetUp() override
     {
         MenuTest::SetUp();
-        m_home = std::make_unique<menutest::PrivateHome>();
         GameObjMgr::Instance().m_CurrentLevel = GameObjMgr::Instance().m_PreviousLevel = 0;
     }
     void TearDown() override
     {
         LevelSelectScreen::Instance()->Free();
         LevelSelectScreen::Instance()->m_unlockedCount = 1;
-        LevelSelectScreen::Instance()->m_saveDir.clear();
         GameObjMgr::Instance().m_CurrentLevel = GameObjMgr::Instance().m_PreviousLevel = 0;
-        m_home.reset();
         MenuTest::TearDown();
     }
     void WriteSave(const std::string& text) { m_home->WriteSave(text); }
@@ -56,7 +53,6 @@ protected:
     }
     static UIButton& Back() { return LevelSelectScreen::Instance()->m_buttons[LevelSelectScreen::kBackButton]; }
 
-    std::unique_ptr<menutest::PrivateHome> m_home;
 };
 } // namespace
 

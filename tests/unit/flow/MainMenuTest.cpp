@@ -29,7 +29,6 @@ protected:
     void SetUp() override
     {
         MenuTest::SetUp();
-        m_home = std::make_unique<menutest::PrivateHome>();
         testing::internal::CaptureStdout(); // the missing textures' lines
         InitMenuScreens();
         testing::internal::GetCapturedStdout();
@@ -39,7 +38,6 @@ protected:
         FreeMenuScreens();
         ConfirmationMode = kConfirmNone;
         LevelSelectScreen::Instance()->m_unlockedCount = 1;
-        m_home.reset();
         MenuTest::TearDown();
     }
 
@@ -79,7 +77,6 @@ protected:
                 ConfirmationScreen::Instance()->m_isActive};
     }
 
-    std::unique_ptr<menutest::PrivateHome> m_home;
 };
 } // namespace
 

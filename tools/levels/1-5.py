@@ -67,8 +67,8 @@ Mary: Too far to jump. But look: that stone crosses on its own. It holds Motion.
 Mary: Wait until it stops at the edge, step on, and ride it over. time: 5
 <end>
 
-Zyla: A gate. And that pad, up on the tower? time: 3
-Mary: Stand on it and the gate opens. The tower is too high to climb, though. time: 5
+Zyla: A gate. And that pad, up on the tower?
+Mary: Stand on it and the gate opens. The tower is too high to climb, though. time: 7
 
 Mary: So borrow the ferry's Motion: aim at it and left click. Give it to the block by the tower. time: 7
 <end>
@@ -79,8 +79,8 @@ Mary: Now it will rise and come back down. Jump on while it waits. time: 5
 Mary: Stand on the pad... Listen: the gate is opening. time: 4
 <end>
 
-Mary: Beyond this gate the night begins. You did well, Zyla. time: 5
-Zyla: Then let us see the night. time: 3
+Mary: Beyond this gate the night begins. You did well, Zyla.
+Zyla: Then let us see the night. time: 7
 <end>
 """)
     level.waypoint("Edge", (0, 1.0, 5.0), ai="Edge", camera="ShowTheFerry")

@@ -224,54 +224,30 @@ void Camera::UpdateSmoothOrbit(float dt)
     }
 }
 
+void Camera::BobStep(bool down, int phase)
+{
+    // Each half-step starts its bob afresh; the footstep sounds as the head comes up.
+    if (m_StepPhase != phase)
+    {
+        m_StepPhase = phase;
+        m_BobVelocity = 0.0f;
+        if (!down && s_Footstep)
+            s_Footstep();
+    }
+    m_BobImpulse = down ? -0.05f : 0.05f;
+}
+
 void Camera::BobForward(float walkTime)
 {
-    const int n = int(walkTime / 0.35f);
-    if (n % 2 == 0)
-    {
-        if (m_StepPhase != 1)
-        {
-            m_StepPhase = 1;
-            m_BobVelocity = 0.0f;
-        }
-        m_BobImpulse = -0.05f;
-    }
-    else
-    {
-        if (m_StepPhase != 0)
-        {
-            m_StepPhase = 0;
-            m_BobVelocity = 0.0f;
-            if (s_Footstep)
-                s_Footstep();
-        }
-        m_BobImpulse = 0.05f;
-    }
+    const bool down = int(walkTime / 0.35f) % 2 == 0;
+    BobStep(down, down ? 1 : 0);
 }
 
 void Camera::BobBackward(float walkTime)
 {
-    const int n = int(walkTime / 0.7f);
-    if (n % 2 != 0)
-    {
-        if (m_StepPhase != 0)
-        {
-            m_StepPhase = 0;
-            m_BobVelocity = 0.0f;
-        }
-        m_BobImpulse = -0.05f;
-    }
-    else
-    {
-        if (m_StepPhase != 1)
-        {
-            m_StepPhase = 1;
-            m_BobVelocity = 0.0f;
-            if (s_Footstep)
-                s_Footstep();
-        }
-        m_BobImpulse = 0.05f;
-    }
+    // Backwards the steps are twice as long and the phases the other way round.
+    const bool down = int(walkTime / 0.7f) % 2 != 0;
+    BobStep(down, down ? 0 : 1);
 }
 
 void Camera::UpdateIdleSway()

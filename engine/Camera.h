@@ -110,5 +110,9 @@ public:
 
     // The eye position that alpha, beta (with their offsets), radius and target give.
     glm::vec3 ComputeEye() const;
+
+private:
+    // One half-step of the walking bob: down or up, entering the given step phase.
+    void BobStep(bool down, int phase);
 };
 } // namespace ZENDAR

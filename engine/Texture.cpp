@@ -10,6 +10,21 @@
 
 namespace ZENDAR
 {
+namespace
+{
+// The bound texture's mipmaps and sampling, the same for TGA and PNG. SOIL leaves the old GL_CLAMP, which blends
+// the edge texels with the black, transparent border colour: every image would show a dark rim half a texel wide
+// (a 4 x 4 fade texture fades out toward the window's edges).
+void SampleRepeatingWithMipmaps()
+{
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+}
+} // namespace
+
 GLuint Texture::LoadTGA(const std::string& path, const std::string& identifier)
 {
     m_Identifier = identifier;
@@ -41,11 +56,7 @@ void Texture::Upload(const unsigned char* pixels)
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), m_Width, m_Height, 0, format, GL_UNSIGNED_BYTE, pixels);
     glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    SampleRepeatingWithMipmaps();
 }
 
 GLuint Texture::LoadPNG(const std::string& path, const std::string& identifier)
@@ -74,14 +85,7 @@ GLuint Texture::LoadPNG(const std::string& path, const std::string& identifier)
     m_Height = height;
     m_Channels = channels;
     glBindTexture(GL_TEXTURE_2D, m_Name);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    // SOIL leaves the old GL_CLAMP, which blends the edge texels with the black, transparent border colour: every
-    // image would show a dark rim half a texel wide (a 4 x 4 fade texture fades out toward the window's edges).
-    // Repeat, as TGA textures do.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    SampleRepeatingWithMipmaps();
     glBindTexture(GL_TEXTURE_2D, 0);
     return m_Name;
 }

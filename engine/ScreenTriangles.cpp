@@ -1,5 +1,8 @@
 #include "engine/ScreenTriangles.h"
 
+#include "engine/GLUTWindow.h"
+#include "engine/ShaderMgr.h"
+
 namespace ZENDAR
 {
 namespace
@@ -33,6 +36,31 @@ void DrawScreenTriangles(GLuint positionBuffer, GLuint uvBuffer, GLuint vertexLo
     glDisableVertexAttribArray(vertexLoc);
     glDisableVertexAttribArray(uvLoc);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void ScreenProgram::Find()
+{
+    m_program = ShaderMgr::Instance().GetProgram(ShaderMgr::TEXT);
+    const GLuint program = m_program ? m_program->program : 0;
+    m_fontTextureLoc = program ? glGetUniformLocation(program, "fontTexture") : -1;
+    m_windowSizeLoc = program ? glGetUniformLocation(program, "WindowSize") : -1;
+    m_vertexLoc = program ? glGetAttribLocation(program, "vertex") : -1;
+    m_vertexTextureLoc = program ? glGetAttribLocation(program, "vertexTexture") : -1;
+}
+
+void ScreenProgram::Use() const
+{
+    glEnable(GL_DEPTH_TEST);
+    glUseProgram(m_program->program);
+    const GLUTWindow& window = GLUTWindow::Instance();
+    glUniform2f(m_windowSizeLoc, static_cast<float>(window.m_WinWidth), static_cast<float>(window.m_WinHeight));
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void ScreenProgram::Draw(GLuint positionBuffer, GLuint uvBuffer, int count) const
+{
+    DrawScreenTriangles(positionBuffer, uvBuffer, static_cast<GLuint>(m_vertexLoc),
+                        static_cast<GLuint>(m_vertexTextureLoc), count);
 }
 
 void ReleaseScreenTriangles(GLuint& positionBuffer, GLuint& uvBuffer)

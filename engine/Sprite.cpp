@@ -3,7 +3,6 @@
 #include "engine/GLStateGuard.h"
 #include "engine/GLUTWindow.h"
 #include "engine/ScreenTriangles.h"
-#include "engine/ShaderMgr.h"
 #include "engine/TextureMgr.h"
 
 #include <cmath>
@@ -13,13 +12,8 @@ namespace ZENDAR
 Sprite::Sprite(float x, float y, int cell, float scaleX, float scaleY, const std::string& texture)
     : m_screenPosition(x, y), m_scale(scaleX, scaleY), m_cell(cell)
 {
-    m_program = ShaderMgr::Instance().GetProgram(ShaderMgr::TEXT);
+    m_screen.Find();
     m_texture = TextureMgr::Instance().GetTexture(texture);
-    const GLuint program = m_program ? m_program->program : 0;
-    m_fontTextureLoc = program ? glGetUniformLocation(program, "fontTexture") : -1;
-    m_windowSizeLoc = program ? glGetUniformLocation(program, "WindowSize") : -1;
-    m_vertexLoc = program ? glGetAttribLocation(program, "vertex") : -1;
-    m_vertexTextureLoc = program ? glGetAttribLocation(program, "vertexTexture") : -1;
 }
 
 Sprite::~Sprite()
@@ -57,18 +51,13 @@ void Sprite::Draw()
         return;
     if (m_isDirty)
         Rebuild();
-    if (m_vertexLoc < 0 || m_vertexTextureLoc < 0)
+    if (!m_screen.CanDraw())
         return; // no text program to draw with
     GLStateGuard saved;
-    glEnable(GL_DEPTH_TEST);
-    glUseProgram(m_program->program);
-    const GLUTWindow& window = GLUTWindow::Instance();
-    glUniform2f(m_windowSizeLoc, static_cast<float>(window.m_WinWidth), static_cast<float>(window.m_WinHeight));
-    glActiveTexture(GL_TEXTURE0);
+    m_screen.Use();
     glBindTexture(GL_TEXTURE_2D, m_texture ? m_texture->m_Name : 0);
-    const GLuint vertex = static_cast<GLuint>(m_vertexLoc), uv = static_cast<GLuint>(m_vertexTextureLoc);
     glEnable(GL_BLEND); // with whatever blend function is set
-    DrawScreenTriangles(m_positionBuffer, m_uvBuffer, vertex, uv, m_vertexCount);
+    m_screen.Draw(m_positionBuffer, m_uvBuffer, m_vertexCount);
     glUseProgram(0);
 }
 

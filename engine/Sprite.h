@@ -2,6 +2,7 @@
 // its animated kind, which steps through a range of cells at a fixed frame time. Both use the 2D text shader.
 #pragma once
 
+#include "engine/ScreenTriangles.h"
 #include "platform/GLApi.h"
 
 #include <glm/glm.hpp>
@@ -12,7 +13,6 @@
 namespace ZENDAR
 {
 class Texture;
-struct ShaderProgram;
 
 class Sprite
 {
@@ -43,11 +43,7 @@ public:
     int m_cellsPerRow = 5;
     int m_cellsPerColumn = 5;
     glm::vec2 m_cellUV{0.2f, 0.2f};
-    GLint m_fontTextureLoc = -1;
-    GLint m_windowSizeLoc = -1;
-    GLint m_vertexLoc = -1;
-    GLint m_vertexTextureLoc = -1;
-    ShaderProgram* m_program = nullptr;
+    ScreenProgram m_screen;
     int m_vertexCount = 0;
     GLuint m_positionBuffer = 0;
     std::vector<glm::vec2> m_positions;

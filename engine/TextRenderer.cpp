@@ -1,9 +1,7 @@
 #include "engine/TextRenderer.h"
 
 #include "engine/GLStateGuard.h"
-#include "engine/GLUTWindow.h"
 #include "engine/ScreenTriangles.h"
-#include "engine/ShaderMgr.h"
 #include "engine/TextureMgr.h"
 
 #include <algorithm>
@@ -20,17 +18,12 @@ TextRenderer::~TextRenderer()
 
 void TextRenderer::Init()
 {
-    m_program = ShaderMgr::Instance().GetProgram(ShaderMgr::TEXT);
+    m_screen.Find();
     m_fontIndex = 0;
     TextureMgr& textures = TextureMgr::Instance();
     m_fonts[0] = textures.GetTexture("TEX_FONT2");
     m_fonts[1] = textures.GetTexture("TEX_FONTZYLA");
     m_fonts[2] = textures.GetTexture("TEX_FONTMARY");
-    const GLuint program = m_program ? m_program->program : 0;
-    m_fontTextureLoc = program ? glGetUniformLocation(program, "fontTexture") : -1;
-    m_windowSizeLoc = program ? glGetUniformLocation(program, "WindowSize") : -1;
-    m_vertexLoc = program ? glGetAttribLocation(program, "vertex") : -1;
-    m_vertexTextureLoc = program ? glGetAttribLocation(program, "vertexTexture") : -1;
 }
 
 int TextRenderer::GlyphCell(unsigned char c)
@@ -94,23 +87,18 @@ Texture* TextRenderer::FontTexture(int fontIndex) const
 
 void TextRenderer::Draw()
 {
-    if (m_vertexLoc < 0 || m_vertexTextureLoc < 0 || m_vertexCount == 0)
+    if (!m_screen.CanDraw() || m_vertexCount == 0)
         return; // no text program, or nothing uploaded yet
     GLStateGuard saved;
-    glEnable(GL_DEPTH_TEST);
-    glUseProgram(m_program->program);
-    const GLUTWindow& window = GLUTWindow::Instance();
-    glUniform2f(m_windowSizeLoc, static_cast<float>(window.m_WinWidth), static_cast<float>(window.m_WinHeight));
+    m_screen.Use();
     // Any other index leaves whatever texture unit 0 holds.
-    glActiveTexture(GL_TEXTURE0);
     if (const Texture* font = FontTexture(m_fontIndex))
         glBindTexture(GL_TEXTURE_2D, font->m_Name);
     else if (m_fontIndex >= 0 && m_fontIndex <= 2)
         glBindTexture(GL_TEXTURE_2D, 0);
-    const GLuint vertex = static_cast<GLuint>(m_vertexLoc), uv = static_cast<GLuint>(m_vertexTextureLoc);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    DrawScreenTriangles(m_positionBuffer, m_uvBuffer, vertex, uv, m_vertexCount);
+    m_screen.Draw(m_positionBuffer, m_uvBuffer, m_vertexCount);
     glUseProgram(0);
 }
 

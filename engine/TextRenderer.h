@@ -3,6 +3,7 @@
 // dialog subtitle boxes of a level, drawn with the 2D text shader (key 3).
 #pragma once
 
+#include "engine/ScreenTriangles.h"
 #include "platform/GLApi.h"
 
 #include <glm/glm.hpp>
@@ -13,7 +14,6 @@
 namespace ZENDAR
 {
 class Texture;
-struct ShaderProgram;
 
 class TextRenderer
 {
@@ -59,11 +59,7 @@ public:
     static int DialogLineX(size_t characters, int windowWidth);
 
     int m_fontIndex = 0;
-    ShaderProgram* m_program = nullptr;
-    GLint m_fontTextureLoc = -1;
-    GLint m_windowSizeLoc = -1;
-    GLint m_vertexLoc = -1;
-    GLint m_vertexTextureLoc = -1;
+    ScreenProgram m_screen;
     int m_vertexCount = 0;
     GLuint m_positionBuffer = 0;
     std::vector<glm::vec2> m_positions;

@@ -27,6 +27,24 @@ namespace
 // Every body's oriented box is kept this much larger than its model's, so that resting contacts register.
 constexpr float kBoxGrowth = 0.02f;
 
+// A vector's three attributes, named prefix plus X, Y and Z. The file format reads them Z first (which orders the
+// reports of missing ones) and writes them X first.
+glm::vec3 ReadVec3(const tinyxml2::XMLElement* element, const std::string& prefix)
+{
+    glm::vec3 v;
+    v.z = Layout::ReadFloat(element, (prefix + "Z").c_str());
+    v.y = Layout::ReadFloat(element, (prefix + "Y").c_str());
+    v.x = Layout::ReadFloat(element, (prefix + "X").c_str());
+    return v;
+}
+
+void WriteVec3(tinyxml2::XMLElement* element, const std::string& prefix, const glm::vec3& v)
+{
+    Layout::WriteFloat(element, (prefix + "X").c_str(), v.x);
+    Layout::WriteFloat(element, (prefix + "Y").c_str(), v.y);
+    Layout::WriteFloat(element, (prefix + "Z").c_str(), v.z);
+}
+
 // The world volumes of `set` from model-space volumes under the transform. Only the model-space fields of the
 // oriented box are taken, so the per-frame refit copies no debug mesh.
 void PlaceVolumes(BVSet& set, const BS& sphere, const AABB& box, const OBB& obb, const glm::vec3& scale,
@@ -91,19 +109,11 @@ void GameObjInst::LoadFromXML(tinyxml2::XMLElement* element)
     data.textureId = Layout::ReadString(element, "Tex_ID");
     data.isAlive = Layout::ReadBool(element, "IsAlive");
     data.alpha = Layout::ReadFloat(element, "AlphaVal");
-    data.scale.z = Layout::ReadFloat(element, "ScaleVecZ");
-    data.scale.y = Layout::ReadFloat(element, "ScaleVecY");
-    data.scale.x = Layout::ReadFloat(element, "ScaleVecX");
-    data.rotation.z = Layout::ReadFloat(element, "RotVecZ");
-    data.rotation.y = Layout::ReadFloat(element, "RotVecY");
-    data.rotation.x = Layout::ReadFloat(element, "RotVecX");
+    data.scale = ReadVec3(element, "ScaleVec");
+    data.rotation = ReadVec3(element, "RotVec");
     data.hasGravity = Layout::ReadBool(element, "Grav_On");
-    data.position.z = Layout::ReadFloat(element, "PosZ");
-    data.position.y = Layout::ReadFloat(element, "PosY");
-    data.position.x = Layout::ReadFloat(element, "PosX");
-    data.velocity.z = Layout::ReadFloat(element, "VelZ");
-    data.velocity.y = Layout::ReadFloat(element, "VelY");
-    data.velocity.x = Layout::ReadFloat(element, "VelX");
+    data.position = ReadVec3(element, "Pos");
+    data.velocity = ReadVec3(element, "Vel");
     ApplyInitData(data);
 }
 
@@ -115,21 +125,11 @@ void GameObjInst::SaveToXML(tinyxml2::XMLElement* element) const
     Layout::WriteString(element, "Tex_ID", m_GFXComponent->m_TextureID);
     Layout::WriteBool(element, "IsAlive", m_IsAlive);
     Layout::WriteFloat(element, "AlphaVal", m_Alpha);
-    Layout::WriteFloat(element, "ScaleVecX", m_ScaleVec.x);
-    Layout::WriteFloat(element, "ScaleVecY", m_ScaleVec.y);
-    Layout::WriteFloat(element, "ScaleVecZ", m_ScaleVec.z);
-    Layout::WriteFloat(element, "RotVecX", m_RotVec.x);
-    Layout::WriteFloat(element, "RotVecY", m_RotVec.y);
-    Layout::WriteFloat(element, "RotVecZ", m_RotVec.z);
+    WriteVec3(element, "ScaleVec", m_ScaleVec);
+    WriteVec3(element, "RotVec", m_RotVec);
     Layout::WriteBool(element, "Grav_On", m_PHYComponent->m_HasGravity);
-    const glm::vec3& p = m_PHYComponent->m_Position;
-    Layout::WriteFloat(element, "PosX", p.x);
-    Layout::WriteFloat(element, "PosY", p.y);
-    Layout::WriteFloat(element, "PosZ", p.z);
-    const glm::vec3& v = m_PHYComponent->m_Velocity;
-    Layout::WriteFloat(element, "VelX", v.x);
-    Layout::WriteFloat(element, "VelY", v.y);
-    Layout::WriteFloat(element, "VelZ", v.z);
+    WriteVec3(element, "Pos", m_PHYComponent->m_Position);
+    WriteVec3(element, "Vel", m_PHYComponent->m_Velocity);
 }
 
 void GameObjInst::Init()

@@ -2,8 +2,6 @@
 // a grey clear), then the team picture on black.
 #include <gtest/gtest.h>
 
-#include "engine/Camera.h"
-#include "engine/GLUTWindow.h"
 #include "engine/GameStateMgr.h"
 #include "engine/UIRenderer.h"
 #include "flow/GS_Splash.h"
@@ -36,12 +34,7 @@ protected:
         ASSERT_TRUE(fixture::Load2DContent());
         testing::internal::GetCapturedStderr();
         testing::internal::GetCapturedStdout();
-        GLUTWindow& window = GLUTWindow::Instance();
-        window.m_WinWidth = window.m_InitialWidth = kWidth;
-        window.m_WinHeight = window.m_InitialHeight = kHeight;
-        Camera::Instance().SetOrtho(kWidth, kHeight);
-        UIRenderer::Instance().Init();
-        glViewport(0, 0, kWidth, kHeight);
+        fixture::Use2DWindow(kWidth, kHeight);
         glClearColor(0.5f, 0.5f, 0.5f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }

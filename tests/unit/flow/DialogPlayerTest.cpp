@@ -1,7 +1,7 @@
 // The dialog database and player: lines timed, chained, placed and in their speakers' fonts, from hand-made
 // records and from what the converter writes.
 #include "support/StoryTestSupport.h"
-#include "unit/TempDir.h"
+#include "support/TempDir.h"
 
 #include "engine/TextRenderer.h"
 #include "flow/DialogDatabase.h"

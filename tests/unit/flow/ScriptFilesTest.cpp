@@ -1,5 +1,5 @@
 // The script text files: blocks and names, fields and values, and what each camera keyword builds.
-#include "unit/TempDir.h"
+#include "support/TempDir.h"
 
 #include "engine/Camera.h"
 #include "engine/FrameLoop.h"

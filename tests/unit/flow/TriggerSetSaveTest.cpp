@@ -1,7 +1,7 @@
 // The trigger-set save: new files get their root, saving again replaces what the last save wrote, what else a file
 // holds stays (its byte-order mark too), a file that is not XML is never overwritten, and only plain names of files
 // that are free or of the same kind are written.
-#include "unit/TempDir.h"
+#include "support/TempDir.h"
 
 #include "flow/TriggerSetSave.h"
 #include "game/RegisterAllMetaClasses.h"

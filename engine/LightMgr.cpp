@@ -456,12 +456,8 @@ bool LightMgr::SaveLightsToFile(const std::string& path) const
     if (m_DirectionalLight)
         WriteLight(doc, DirectionalFields(), *m_DirectionalLight);
 
-    tinyxml2::XMLPrinter printer;
-    doc.Print(&printer);
     std::string error;
-    if (!PLATFORM::WriteFileAtomically(PLATFORM::NativePath(path),
-                                       std::string(printer.CStr(), static_cast<size_t>(printer.CStrSize() - 1)),
-                                       error))
+    if (!PLATFORM::WriteFileAtomically(PLATFORM::NativePath(path), PLATFORM::XmlText(doc), error))
     {
         std::printf("LightMgr: Unable to save the lights to %s (%s)\n", path.c_str(), error.c_str());
         return false;

@@ -103,11 +103,9 @@ bool LevelManifest::Save()
     }
     root->Clear();
     WriteMapToXML(root, m_Levels);
-    TiXmlPrinter printer;
-    m_Document.Accept(&printer);
     const std::string path = PLATFORM::NativePath(m_Document.ValueStr());
     std::string error;
-    if (!PLATFORM::WriteFileAtomically(path, printer.Str(), error))
+    if (!PLATFORM::WriteFileAtomically(path, PLATFORM::XmlText(m_Document), error))
     {
         std::cout << "LevelManifest::Save: " << path << " was not saved (" << error << ")." << std::endl;
         return false;

@@ -125,10 +125,8 @@ bool Write(const SaveFile& file)
 {
     if (file.root == nullptr)
         return false;
-    TiXmlPrinter printer;
-    file.document.Accept(&printer);
     std::string error;
-    const std::string contents = (file.hadBOM ? kBOM : std::string()) + printer.Str();
+    const std::string contents = (file.hadBOM ? kBOM : std::string()) + PLATFORM::XmlText(file.document);
     if (!PLATFORM::WriteFileAtomically(PLATFORM::NativePath(file.path), contents, error))
     {
         std::cout << "SaveTriggerSet: \"" << file.path << "\" not saved (" << error << ")." << std::endl;

@@ -188,4 +188,18 @@ bool LoadXmlFile(TiXmlDocument& doc, const std::string& path)
     }
     return ParseXmlText(doc, text, path);
 }
+std::string XmlText(const tinyxml2::XMLDocument& doc)
+{
+    tinyxml2::XMLPrinter printer;
+    doc.Print(&printer);
+    // The printer's size counts the terminating zero.
+    return std::string(printer.CStr(), static_cast<size_t>(printer.CStrSize() - 1));
+}
+
+std::string XmlText(const TiXmlDocument& doc)
+{
+    TiXmlPrinter printer;
+    doc.Accept(&printer);
+    return printer.Str();
+}
 } // namespace PLATFORM

@@ -1,4 +1,4 @@
-// Loading the game's XML documents, with either XML library, through one guard.
+// Loading the game's XML documents, with either XML library, through one guard; and their text for a save.
 //
 // Both libraries parse nested elements by recursion, so a file nested a hundred thousand levels deep overflows the
 // stack inside them. No file of the game nests more than a handful of levels, so text nested deeper than
@@ -33,4 +33,8 @@ bool ParseXmlText(TiXmlDocument& doc, const std::string& text, const std::string
 // Reads path with ReadDataFile and parses it as above. False for a missing, refused or malformed file.
 bool LoadXmlFile(tinyxml2::XMLDocument& doc, const std::string& path);
 bool LoadXmlFile(TiXmlDocument& doc, const std::string& path);
+
+// The document as its file holds it, in each library's own printed layout: what a save writes.
+std::string XmlText(const tinyxml2::XMLDocument& doc);
+std::string XmlText(const TiXmlDocument& doc);
 } // namespace PLATFORM

@@ -119,12 +119,8 @@ bool GameObjMgr::SaveGameObjects(const std::string& path)
     AppendAll(document, m_AIMap);
     AppendAll(document, m_AIWaypointMap);
 
-    tinyxml2::XMLPrinter printer;
-    document.Print(&printer);
     std::string error;
-    if (!PLATFORM::WriteFileAtomically(PLATFORM::NativePath(path),
-                                       std::string(printer.CStr(), static_cast<size_t>(printer.CStrSize() - 1)),
-                                       error))
+    if (!PLATFORM::WriteFileAtomically(PLATFORM::NativePath(path), PLATFORM::XmlText(document), error))
     {
         std::cout << "GameObjMgr::SaveGameObjects: the level was not saved (" << error << ")." << std::endl;
         return false;

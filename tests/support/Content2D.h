@@ -2,6 +2,8 @@
 // the shaders, the primitive models (the quad) and the 2D texture lists. Run from the repository root.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "engine/Camera.h"
 #include "engine/GLUTWindow.h"
 #include "engine/ModelMgr.h"
@@ -12,9 +14,11 @@
 
 namespace fixture
 {
-// False when the shader list did not load.
+// False when the shader list did not load. The loaders' log lines are swallowed: no test reads them.
 inline bool Load2DContent()
 {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     const bool shaders = ZENDAR::ShaderMgr::Instance().LoadShaders("Resources\\Config\\ShaderFileList.txt");
     ZENDAR::ModelMgr::Instance().LoadModels("Resources\\Config\\ModelFileList_Primitives.txt");
     ZENDAR::TextureMgr& textures = ZENDAR::TextureMgr::Instance();
@@ -22,6 +26,8 @@ inline bool Load2DContent()
     textures.LoadTextureList("Resources\\Config\\Texture2DFileList1.txt");
     textures.LoadTextureList("Resources\\Config\\Texture2DFileList2.txt");
     textures.setDemandList("Resources\\Config\\TextureDemandList.txt");
+    testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
     return shaders;
 }
 

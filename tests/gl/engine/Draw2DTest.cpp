@@ -44,11 +44,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.Ok());
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
         ASSERT_TRUE(fixture::Load2DContent());
-        testing::internal::GetCapturedStderr();
-        testing::internal::GetCapturedStdout();
 
         fixture::Use2DWindow(kWidth, kHeight);
     }

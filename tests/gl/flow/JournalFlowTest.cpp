@@ -29,9 +29,7 @@ protected:
     {
         InputTest::SetUp();
         ASSERT_TRUE(m_Dir.Ok());
-        testing::internal::CaptureStdout();
         fixture::Load2DContent();
-        testing::internal::GetCapturedStdout();
         fixture::Use2DWindow(kWidth, kHeight);
         m_SavedLevel = GameObjMgr::Instance().m_CurrentLevel;
         EndOfLevelRequested = false;

@@ -22,9 +22,7 @@ protected:
     {
         MenuTest::SetUp();
         ASSERT_TRUE(m_dir.Ok());
-        testing::internal::CaptureStdout();
         ASSERT_TRUE(fixture::Load2DContent());
-        testing::internal::GetCapturedStdout();
         Camera::Instance().SetOrtho(1440, 900);
         UIRenderer::Instance().Init();
     }

@@ -29,11 +29,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.Ok());
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
         ASSERT_TRUE(fixture::Load2DContent());
-        testing::internal::GetCapturedStderr();
-        testing::internal::GetCapturedStdout();
         fixture::Use2DWindow(kWidth, kHeight);
         glClearColor(0.5f, 0.5f, 0.5f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -56,4 +56,15 @@ void EraseFirst(std::vector<T>& list, const T& value)
         list.erase(it);
 }
 
+// Enters a loaded object under its name. An earlier object of that name leaves the class's list, since the registry
+// can name only one and the later load is the one a lookup must find.
+template <typename Registry, typename T>
+void RegisterReplacingEarlier(Registry& registry, std::vector<T*>& list, T* object)
+{
+    const auto it = registry.find(object->m_GoInstID);
+    if (it != registry.end() && it->second != object)
+        EraseFirst(list, it->second);
+    registry[object->m_GoInstID] = object;
+}
+
 } // namespace ZENDAR

@@ -51,10 +51,7 @@ void Environment::Update(double* dt)
 void Environment::LoadClassFromXML(tinyxml2::XMLElement* element)
 {
     GameObjInst::LoadFromXML(element);
-    const auto it = EnvironmentRegistry.find(m_GoInstID);
-    if (it != EnvironmentRegistry.end() && it->second != this)
-        EraseFirst(EnvironmentList, it->second);
-    EnvironmentRegistry[m_GoInstID] = this;
+    RegisterReplacingEarlier(EnvironmentRegistry, EnvironmentList, this);
 }
 
 void Environment::ApplyInitData(const GameObjInitData& data)

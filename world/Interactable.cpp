@@ -190,10 +190,7 @@ void Interactable::SaveToXML(tinyxml2::XMLElement* element) const
 void Interactable::LoadClassFromXML(tinyxml2::XMLElement* element)
 {
     GameObjInst::LoadFromXML(element);
-    const auto it = InteractableRegistry.find(m_GoInstID);
-    if (it != InteractableRegistry.end() && it->second != this)
-        EraseFirst(InteractableList, it->second);
-    InteractableRegistry[m_GoInstID] = this;
+    RegisterReplacingEarlier(InteractableRegistry, InteractableList, this);
 
     AbilityData& a = m_AbilityData;
     m_ActiveAbilities = Layout::ReadUnsigned(element, "ActiveAbilities");

@@ -44,10 +44,7 @@ void Prop::Update(double* dt)
 void Prop::LoadClassFromXML(tinyxml2::XMLElement* element)
 {
     GameObjInst::LoadFromXML(element);
-    const auto earlier = PropRegistry.find(m_GoInstID);
-    if (earlier != PropRegistry.end() && earlier->second != this)
-        EraseFirst(MovingPropList, earlier->second);
-    PropRegistry[m_GoInstID] = this;
+    RegisterReplacingEarlier(PropRegistry, MovingPropList, this);
 }
 
 void Prop::RequestMove(float delay, float speed, const glm::vec3& target)

@@ -38,6 +38,9 @@ def make():
     level.block("HallWallWest", (-5.15, 1.25, -10.2), (0.3, 2.5, 20.4))
     level.block("HallWallEast", (5.15, 1.25, -10.2), (0.3, 2.5, 20.4))
     level.block("VaultBack", (0, 2.5, -20.25), (10.6, 5.0, 0.3))
+    # Beside the dais the walls stand higher, or a jump from the dais would reach their tops and the outside.
+    level.block("VaultWallWest", (-5.15, 3.5, -16.2), (0.3, 2.0, 8.4))
+    level.block("VaultWallEast", (5.15, 3.5, -16.2), (0.3, 2.0, 8.4))
 
     # The outer gate opens once its Bolt has left the latch.
     wall_with_door(level, "OuterWall", 0, "OuterGate")

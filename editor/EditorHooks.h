@@ -24,6 +24,10 @@ struct EditorHooks
     // Writes the level's layout, its lights and the level manifest, each whole or not at all. True when all three
     // were written; the files that were not are named in `failed`.
     bool (*saveLevel)(std::vector<std::string>& failed) = nullptr;
+    // The names of the level's AI scripts and of its camera scripts, in file order, each table's unnamed first
+    // entry included: what a waypoint's script lists offer.
+    std::vector<std::string> (*aiScriptNames)() = nullptr;
+    std::vector<std::string> (*cameraScriptNames)() = nullptr;
 
     // The trigger factory: a new condition or outcome of the class (null for a class it does not know), and
     // whether it knows an outcome class.
@@ -36,6 +40,14 @@ struct EditorHooks
     bool (*saveTriggerSet)(int levelIndex, const std::vector<Trigger*>& triggers) = nullptr;
 
     std::vector<std::string> LevelTitles() const { return levelTitles ? levelTitles() : std::vector<std::string>(); }
+    std::vector<std::string> AIScriptNames() const
+    {
+        return aiScriptNames ? aiScriptNames() : std::vector<std::string>();
+    }
+    std::vector<std::string> CameraScriptNames() const
+    {
+        return cameraScriptNames ? cameraScriptNames() : std::vector<std::string>();
+    }
     void RestartLevel() const
     {
         if (restartLevel)

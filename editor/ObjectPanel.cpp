@@ -16,31 +16,12 @@ namespace ZENDAR
 {
 namespace
 {
-// The object panel of one class: its close button, its own entry (by which an ending object finds its panel) and
-// the reflected members. The panel builders of the object panels add the rest (Refresh, Delete, the choice lists)
-// and take this place.
-template <typename T>
-void BuildObjectPanel(GameObjInst* object, const std::string& name)
-{
-    TweakBarMgr& manager = TweakBarMgr::Instance();
-    manager.Clear();
-    manager.m_OpenBar = manager.NewBar(name);
-    if (manager.m_OpenBar == nullptr)
-        return;
-    manager.m_Object = object;
-    manager.m_Name = name;
-    manager.m_FillPanel = &TweakBarMgr::FillObjectPanel<T>;
-    manager.AddCloseButton(&manager.m_OpenBar, name);
-    manager.AddPanelEntry(object, nullptr, nullptr, manager.m_OpenBar, name);
-    (manager.*manager.m_FillPanel)(manager.m_OpenBar, static_cast<T*>(object));
-}
-
 template <typename T>
 bool OpenIfOf(GameObjInst* object, int typeID)
 {
     if (typeID != TypeID<T>)
         return false;
-    BuildObjectPanel<T>(object, object->GetClassName());
+    TweakBarMgr::Instance().BuildObjectPanel(static_cast<T*>(object), object->GetClassName());
     return true;
 }
 } // namespace

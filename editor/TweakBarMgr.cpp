@@ -223,6 +223,24 @@ void TweakBarMgr::OnCloseBar(void* slot)
 
 void TweakBarMgr::OnRefreshButton(void* flag) { *static_cast<bool*>(flag) = true; }
 
+void TweakBarMgr::OpenObjectBar(void* object, const std::string& name, RefreshOperation refresh, FillOperation fill)
+{
+    Clear();
+    m_OpenBar = NewBar(name);
+    // A bar the panel layer refuses leaves no panel open and nothing to refresh.
+    if (m_OpenBar == nullptr)
+        return;
+    m_Object = object;
+    m_Name = name;
+    m_RefreshPanel = refresh;
+    m_FillPanel = fill;
+    AddCloseButton(&m_OpenBar, name);
+    TwAddButton(m_OpenBar, "Refresh", OnRefreshButton, &m_RefreshRequested, nullptr);
+    // The object manager finds an ending object's panel by this entry.
+    AddPanelEntry(object, nullptr, nullptr, m_OpenBar, name);
+    (this->*m_FillPanel)(m_OpenBar, object);
+}
+
 void TweakBarMgr::ToggleSubPanel(PanelEntry& entry)
 {
     if (entry.childBar != nullptr)
@@ -289,7 +307,7 @@ void TweakBarMgr::FillChain(TwBar* bar, void* object, int typeID, bool objectPan
             {
                 GameObjInst* gameObject = static_cast<GameObjInst*>(record.ToBase(part));
                 fill.manager->m_SelectedObject = gameObject;
-                fill.manager->AddObjectPanelControls(fill.bar, gameObject, record.m_typeID);
+                fill.manager->AddObjectPanelControls(fill.bar, gameObject);
             }
             const std::vector<IMetaProperty*> properties = record.m_properties;
             for (const IMetaProperty* property : properties)
@@ -299,13 +317,10 @@ void TweakBarMgr::FillChain(TwBar* bar, void* object, int typeID, bool objectPan
         &context);
 }
 
-void TweakBarMgr::AddObjectPanelControls(TwBar*, GameObjInst*, int) {}
-
 void CopyStdStringToClient(std::string& destination, const std::string& source)
 {
     if (&destination != &source)
         destination = source;
 }
 
-void OnToggleContainerPanel(void*) {}
 } // namespace ZENDAR

@@ -48,6 +48,10 @@ struct PanelEntry
     std::list<std::string> labels;       // texts of a choice list's items
     std::vector<TwEnumVal> enumValues;   // the items for TwDefineEnum, their labels pointing into `labels`
 
+    // On a list member's entry: opens the list panel, named by the member, with its operations group and one block
+    // of rows and buttons per element (ListPanels.cpp).
+    void BuildContainerPanel();
+
 private:
     void PointItemsAtOwnLabels();
 };
@@ -83,6 +87,31 @@ public:
     // Closes the panel an ended object shows: the bar of the first entry it owns, with everything opened from it.
     void CloseObjectPanel(const void* object);
 
+    // Opens the one object panel, for an object of class T, named `name` (the class's name): the manager is cleared,
+    // the bar opens at the left, and shows "Close <name>", "Refresh", then the members of T's class chain.
+    template <typename T>
+    void BuildObjectPanel(T* object, const std::string& name)
+    {
+        OpenObjectBar(object, name, &TweakBarMgr::RefreshObjectPanel<T>, &TweakBarMgr::FillObjectPanel<T>);
+    }
+    // The same steps, for a refresh: the rebuilt panel has the same rows, its sub-panels closed, its choice lists
+    // re-read from the object.
+    template <typename T>
+    void RebuildObjectPanel(T* object, const std::string& name)
+    {
+        BuildObjectPanel<T>(object, name);
+    }
+    // What a "Refresh" press leads to, in the next editor frame (m_RefreshPanel).
+    template <typename T>
+    void RefreshObjectPanel()
+    {
+        if (m_Object == nullptr)
+            return;
+        // The build clears the manager, name and object included: both are taken first.
+        const std::string name = m_Name;
+        RebuildObjectPanel<T>(static_cast<T*>(m_Object), name);
+    }
+
     // The members of T's class chain (T's record, then its bases) on a bar, each with mode -1 and no prefix.
     template <typename T>
     void FillSubPanel(TwBar* bar, void* object)
@@ -103,6 +132,8 @@ public:
 
     static void TW_CALL OnCloseBar(void* slot);
     static void TW_CALL OnRefreshButton(void* flag);
+    // "Delete Object" (client data: the game object): asks, and only on Yes has the editor delete the object.
+    static void TW_CALL OnDeleteObjectButton(void* object);
 
     // How reflected members reach the panels (IPanelBinding).
     void AddSubPanelButton(void* owner, void* nested, int typeID, TwBar* bar, const std::string& label) override;
@@ -127,12 +158,13 @@ public:
 private:
     TweakBarMgr() = default;
     ~TweakBarMgr() override;
+    void OpenObjectBar(void* object, const std::string& name, RefreshOperation refresh, FillOperation fill);
     void FillChain(TwBar* bar, void* object, int typeID, bool objectPanel);
     void DeleteBar(TwBar* bar, int depth);
-    // The editor's own rows of an object panel: delete button, model and texture lists, ability switches and
-    // script lists. They belong to the object panels themselves; until those are built, an object panel shows
-    // its reflected members only.
-    void AddObjectPanelControls(TwBar* bar, GameObjInst* object, int classTypeID);
+    // The editor's own rows of a game object's panel, placed before the members of the class that derives
+    // directly from GameObjInst: "Delete Object" where the editor can delete the object, the model and texture
+    // lists, an Interactable's ability switches and an AIWaypoint's script lists.
+    void AddObjectPanelControls(TwBar* bar, GameObjInst* object);
 };
 
 // The copy function handed to TwCopyStdStringToClientFunc before string members are added to a bar.
@@ -141,7 +173,7 @@ void TW_CALL CopyStdStringToClient(std::string& destination, const std::string& 
 // Button callback of a nested object's button (client data: its entry): TweakBarMgr::ToggleSubPanel.
 void TW_CALL OnToggleSubPanel(void* clientData);
 
-// Button callback of a list member's button (client data: its entry): opens or closes the list panel. The list
-// panel belongs to the editor's list panels; until it is built the button does nothing.
+// Button callback of a list member's button (client data: its entry): opens or closes the list panel (see
+// ListPanels.cpp).
 void TW_CALL OnToggleContainerPanel(void* clientData);
 } // namespace ZENDAR

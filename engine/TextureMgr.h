@@ -53,6 +53,8 @@ public:
     // Frees every texture (the window is closing): the pointers handed out are dangling afterwards.
     void ReleaseAll();
 
+    // Every record by identifier; a name that was asked for and never found holds null.
+    const std::unordered_map<std::string, std::unique_ptr<Texture>>& GetTextures() const { return m_Textures; }
     std::vector<TextureEntry>& GetDemandList() { return m_DemandList; }
     std::vector<TextureEntry>& GetInterweaveList() { return m_InterweaveList; }
     double m_InterweaveTime = 0.0;

@@ -58,6 +58,14 @@ void HideScreensOverTheLevel()
     PhysicsMgr::Instance().SkipTimeTo(FrameTimer::Instance().GetElapsedTime());
 }
 
+std::vector<std::string> ScriptNamesOf(const ScriptTable& table)
+{
+    std::vector<std::string> names;
+    for (const ScriptEntry& entry : table.entries)
+        names.push_back(entry.name);
+    return names;
+}
+
 void UnlockAllLevels()
 {
     LevelSelectScreen* screen = LevelSelectScreen::Instance();
@@ -125,6 +133,8 @@ void ConnectLayers()
     editor.saveTriggerSet = [](int level, const std::vector<Trigger*>& triggers) {
         return SaveTriggerSet(level, triggers);
     };
+    editor.aiScriptNames = [] { return ScriptNamesOf(AIScriptTable()); };
+    editor.cameraScriptNames = [] { return ScriptNamesOf(CameraScriptTable()); };
     SetPanelBinding(&TweakBarMgr::Instance());
 }
 } // namespace ZENDAR

@@ -15,7 +15,9 @@ inline void ForgetPanelState()
     m.m_Object = nullptr;
     m.m_Name.clear();
     m.m_FillPanel = nullptr;
+    m.m_RefreshPanel = nullptr;
     m.m_SelectedObject = nullptr;
+    m.m_EditedEffect = nullptr;
     m.m_RefreshRequested = false;
 }
 } // namespace editortest

@@ -8,6 +8,7 @@
 #include "reflection/MetaClass.h"
 #include "reflection/MetaMethod.h"
 #include "reflection/MetaProperty.h"
+#include "unit/editor/PanelManagerState.h"
 
 #include <cstring>
 
@@ -123,24 +124,14 @@ protected:
     {
         RegisterBindingRecords();
         TweakBarModel::Instance().DeleteAllBars();
-        ResetManager();
+        editortest::ForgetPanelState();
         m_Bar = TwNewBar("Host");
     }
     void TearDown() override
     {
-        ResetManager();
+        editortest::ForgetPanelState();
         TweakBarModel::Instance().DeleteAllBars();
     }
-    static void ResetManager()
-    {
-        TweakBarMgr& manager = TweakBarMgr::Instance();
-        manager.m_Bars.clear();
-        manager.m_Entries.clear();
-        manager.m_Labels.clear();
-        manager.m_OpenBar = nullptr;
-        manager.m_SelectedObject = nullptr;
-    }
-
     std::vector<std::string> RowNames(TwBar* bar) const
     {
         std::vector<std::string> names;

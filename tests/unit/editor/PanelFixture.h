@@ -25,41 +25,25 @@ namespace paneltest
 inline const std::vector<std::string> kModels = {"MODEL_PANEL_A", "MODEL_PANEL_B"};
 inline const std::vector<std::string> kTextures = {"TEX_PANEL_A", "TEX_PANEL_B"};
 
-class PanelTest : public ::testing::Test
+// Loads the choice lists' models and textures; again after a test unloaded them.
+inline void LoadModelsAndTextures()
 {
-protected:
-    static void SetUpTestSuite() { ZENDAR::RegisterAllMetaClasses(); }
-    static void TearDownTestSuite() { ZENDAR::ModelMgr::Instance().ClearModels(); }
-    static void LoadModelsAndTextures()
+    if (ZENDAR::ModelMgr::Instance().GetModel(kModels[0]) == nullptr)
     {
-        if (ZENDAR::ModelMgr::Instance().GetModel(kModels[0]) == nullptr)
-        {
-            TempDir dir;
-            std::string list;
-            for (const std::string& model : kModels)
-                list += model + " " + dir.Path(model + ".obj") + "\n";
-            ZENDAR::ModelMgr::Instance().LoadModels(dir.Write("models.txt", list));
-        }
-        // A record of an extension no loader takes is made without touching GL.
-        for (const std::string& texture : kTextures)
-            ZENDAR::TextureMgr::Instance().LoadEntry({texture, texture + ".none", "none"});
+        TempDir dir;
+        std::string list;
+        for (const std::string& model : kModels)
+            list += model + " " + dir.Path(model + ".obj") + "\n";
+        ZENDAR::ModelMgr::Instance().LoadModels(dir.Write("models.txt", list));
     }
+    // A record of an extension no loader takes is made without touching GL.
+    for (const std::string& texture : kTextures)
+        ZENDAR::TextureMgr::Instance().LoadEntry({texture, texture + ".none", "none"});
+}
 
-    void SetUp() override
-    {
-        LoadModelsAndTextures();
-        TweakBarModel::Instance().DeleteAllBars();
-        editortest::ForgetPanelState();
-        s_Answer = IDYES;
-        s_Asked.clear();
-        PLATFORM::SetMessageBoxHandler(Answer);
-    }
-    void TearDown() override
-    {
-        PLATFORM::SetMessageBoxHandler(nullptr);
-        editortest::ForgetPanelState();
-        TweakBarModel::Instance().DeleteAllBars();
-    }
+// Reading and operating the panels as the drawing would.
+struct PanelRows
+{
     static ZENDAR::TweakBarMgr& Mgr() { return ZENDAR::TweakBarMgr::Instance(); }
     static TweakBarModel& Model() { return TweakBarModel::Instance(); }
     static bool Alive(TwBar* bar) { return bar != nullptr && Model().GetBar(bar) != nullptr; }
@@ -134,6 +118,28 @@ protected:
         return found == items.end() ? -1 : static_cast<int>(found - items.begin());
     }
 
+};
+
+class PanelTest : public ::testing::Test, public PanelRows
+{
+protected:
+    static void SetUpTestSuite() { ZENDAR::RegisterAllMetaClasses(); }
+    static void TearDownTestSuite() { ZENDAR::ModelMgr::Instance().ClearModels(); }
+    void SetUp() override
+    {
+        LoadModelsAndTextures();
+        TweakBarModel::Instance().DeleteAllBars();
+        editortest::ForgetPanelState();
+        s_Answer = IDYES;
+        s_Asked.clear();
+        PLATFORM::SetMessageBoxHandler(Answer);
+    }
+    void TearDown() override
+    {
+        PLATFORM::SetMessageBoxHandler(nullptr);
+        editortest::ForgetPanelState();
+        TweakBarModel::Instance().DeleteAllBars();
+    }
     // Message boxes are answered with s_Answer, and each question is kept as "caption|text".
     static int Answer(const char* text, const char* caption, unsigned int)
     {

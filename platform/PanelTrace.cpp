@@ -43,6 +43,18 @@ void TracePanelRow(int rowId, const std::string& bar, const std::string& row, co
     std::fflush(stdout);
 }
 
+void TracePanelPlace(const std::string& what, const TwRect& rect)
+{
+    static std::map<std::string, std::string> written;
+    const std::string place = Rect(rect);
+    std::string& last = written[what];
+    if (last == place)
+        return;
+    last = place;
+    std::printf("%s %s\n", what.c_str(), place.c_str());
+    std::fflush(stdout);
+}
+
 void TraceDialogButtons(const std::string& text)
 {
     if (text == LastDialog())

@@ -89,6 +89,15 @@ bool DragNumber(TwRowModel& row, TwValue& value)
     }
 }
 
+// The panel trace of the widget just drawn, when it can be seen (a list's items scrolled out of it cannot).
+void TraceLastItem(const std::string& what)
+{
+    if (!ImGui::IsItemVisible())
+        return;
+    const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+    PLATFORM::TracePanelPlace(what, TwRect{min.x, min.y, max.x - min.x, max.y - min.y});
+}
+
 bool IsBool(TwType type)
 {
     return type == TW_TYPE_BOOLCPP || type == TW_TYPE_BOOL8 || type == TW_TYPE_BOOL16 || type == TW_TYPE_BOOL32;
@@ -470,6 +479,9 @@ bool TweakBarView::Draw()
     }
     model.Unlock();
     m_Cache.swap(m_NextCache);
+    // A number field double-clicked for typing is a text field too: the keys typed into it are its own.
+    if (GImGui->WantTextInputNextFrame > 0)
+        m_TextEditingThisFrame = true;
     EndFrame();
     m_TextEditing = m_TextEditingThisFrame;
     if (!m_TextEditing)
@@ -563,6 +575,8 @@ void TweakBarView::DrawContainer(TwBarModel& bar, const std::string& container, 
         }
         const bool open = ImGui::TreeNodeEx("##group", ImGuiTreeNodeFlags_SpanAvailWidth, "%s",
                                             group.ShownLabel().c_str());
+        if (PLATFORM::PanelTraceOn())
+            TraceLastItem("panel group " + bar.name + "|" + group.name);
         if (!group.help.empty() && ImGui::IsItemHovered())
             ImGui::SetTooltip("%s", group.help.c_str());
         group.opened = open;
@@ -698,6 +712,8 @@ void TweakBarView::DrawValue(TwBarModel& bar, TwRowModel& row, TwValue& value)
                     value.num[0] = item.value;
                     changed = true;
                 }
+                if (PLATFORM::PanelTraceOn())
+                    TraceLastItem("panel item " + bar.name + "|" + row.name + "|" + item.label);
                 DrawPlainText(itemMin, ImVec2(itemMin.x + ImGui::GetContentRegionAvail().x,
                                               itemMin.y + ImGui::GetTextLineHeight()),
                               item.label, false);

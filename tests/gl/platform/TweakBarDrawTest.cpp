@@ -190,6 +190,33 @@ TEST_F(PanelDrawTest, TypingIntoTheStringFieldReachesTheStringNotTheGame)
     EXPECT_EQ(TwEventKeyboardGLUT('l', 0, 0), 0);
 }
 
+// A number double-clicked for typing is a text field: the digits typed reach it, and the game sees none of them.
+TEST_F(PanelDrawTest, ADoubleClickedNumberTakesTheValueTypedIntoIt)
+{
+    const TwRect field = RowRect("Speed");
+    const int x = static_cast<int>(field.x + field.w) - 20, y = static_cast<int>(field.y) + 5;
+    TwEventMouseMotionGLUT(x, y);
+    for (int click = 0; click < 2; ++click)
+    {
+        TwEventMouseButtonGLUT(GLUT_LEFT_BUTTON, GLUT_DOWN, x, y);
+        Frames(1);
+        TwEventMouseButtonGLUT(GLUT_LEFT_BUTTON, GLUT_UP, x, y);
+        Frames(1);
+    }
+    Frames(1);
+    ASSERT_TRUE(TwIsTextEditing());
+    for (char c : std::string("42.5"))
+    {
+        EXPECT_EQ(TwEventKeyboardGLUT(static_cast<unsigned char>(c), 0, 0), 1);
+        Frames(1);
+    }
+    EXPECT_EQ(TwEventKeyboardGLUT('\r', 0, 0), 1);
+    Frames(3);
+    EXPECT_FLOAT_EQ(m_Speed, 42.5f);
+    EXPECT_FALSE(TwIsTextEditing());
+    EXPECT_EQ(TwEventKeyboardGLUT('4', 0, 0), 0);
+}
+
 // The game's special-key callback hands the cursor keys to an open field, so a name can be mended in place.
 TEST_F(PanelDrawTest, HomeFromTheGameCallbackMovesTheFieldCursor)
 {

@@ -213,7 +213,9 @@ void CollideInteractableWithProp(GameObjInst* interactable, GameObjInst* prop, f
 
 void StopInteractablePair(GameObjInst* first, GameObjInst* second)
 {
-    if (!first->m_IsAlive || !second->m_PHYComponent->m_IsCollidable)
+    // An ethereal object is passable from either side: a wall of mist stops no raft, whichever of the two comes
+    // first in the level's list.
+    if (!first->m_IsAlive || !first->m_PHYComponent->m_IsCollidable || !second->m_PHYComponent->m_IsCollidable)
         return;
     const BS& a = SphereOf(first);
     const BS& b = SphereOf(second);

@@ -302,7 +302,7 @@ TEST_F(PlayerCollisionTest, StepUpLiftsOnlyOffUprightBoxesNearTheirTop)
     }
 }
 
-TEST_F(PlayerCollisionTest, InteractablesDrivingIntoEachOtherBothStop)
+TEST_F(PlayerCollisionTest, InteractablesDrivingIntoEachOtherBothStopUnlessOneIsPassable)
 {
     const struct
     {
@@ -311,9 +311,13 @@ TEST_F(PlayerCollisionTest, InteractablesDrivingIntoEachOtherBothStop)
         glm::vec3 second;
         bool firstStops;
         bool secondStops;
+        bool firstPassable = false;
+        bool secondPassable = false;
     } cases[] = {
         {"head on", {3, 0, 0}, {-3, 0, 0}, true, true},
         {"one drives away", {-3, 0, 0}, {-3, 0, 0}, false, true},
+        {"into a passable second", {3, 0, 0}, {-3, 0, 0}, false, false, false, true},
+        {"into a passable first", {3, 0, 0}, {-3, 0, 0}, false, false, true, false},
     };
     for (const auto& c : cases)
     {
@@ -324,6 +328,8 @@ TEST_F(PlayerCollisionTest, InteractablesDrivingIntoEachOtherBothStop)
         Interactable* b = AddInteractable("B", {0.99f, 0, 0}, {0.5f, 0.5f, 0.5f});
         a->m_PHYComponent->m_Momentum = c.first;
         b->m_PHYComponent->m_Momentum = c.second;
+        a->m_PHYComponent->m_IsCollidable = !c.firstPassable;
+        b->m_PHYComponent->m_IsCollidable = !c.secondPassable;
         StopInteractablePair(a, b);
         EXPECT_EQ(a->m_PHYComponent->m_Momentum == glm::vec3(0.0f), c.firstStops);
         EXPECT_EQ(b->m_PHYComponent->m_Momentum == glm::vec3(0.0f), c.secondStops);

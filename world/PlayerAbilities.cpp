@@ -17,6 +17,8 @@
 #include "world/Trigger.h"
 #include "world/WorldHooks.h"
 
+#include <vector>
+
 namespace ZENDAR
 {
 
@@ -145,18 +147,18 @@ void Player::OnNotify(Notification* notification)
 Interactable* Player::PickInteractable()
 {
     GameObjMgr& objects = GameObjMgr::Instance();
-    // The guide character flies about the player and would stand in front of whatever the player looks at.
-    for (auto it = objects.m_AllObjects.begin(); it != objects.m_AllObjects.end(); ++it)
-        if (it->second && it->second->GetTypeID() == TypeID<Baka>)
-        {
-            objects.m_AllObjects.erase(it);
-            break;
-        }
+    // The guide character flies about the player and would stand in front of whatever the player looks at, so
+    // the pick looks past it; the level still lists it, for the scripts and outcomes that find it by name.
+    std::vector<GameObjInst*> candidates;
+    candidates.reserve(objects.m_AllObjects.size());
+    for (const auto& entry : objects.m_AllObjects)
+        if (entry.second && entry.second->GetTypeID() != TypeID<Baka>)
+            candidates.push_back(entry.second);
 
     const GLUTWindow& window = GLUTWindow::Instance();
     const float x = window.m_WinWidth * 0.5f, y = window.m_WinHeight * 0.5f;
     GameObjInst* picked = nullptr;
-    PickObjectAtScreenPoint(objects.m_AllObjects, picked, x, y);
+    PickObjectAtScreenPoint(candidates, picked, x, y);
     if (dynamic_cast<Trigger*>(picked))
     {
         // A trigger volume never hides an interactable behind it.

@@ -1,8 +1,13 @@
 #include "PhysicsFixture.h"
 
 #include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/GLUTWindow.h"
 #include "engine/ParticleMgr.h"
 #include "world/AbilityData.h"
+#include "world/Baka.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <map>
 
@@ -334,6 +339,47 @@ TEST_F(PlayerAbilityTest, ButtonsActOnlyInPlayButAreAlwaysPassedOn)
     EXPECT_EQ(relay.names, (std::vector<std::string>{"GLUT_LEFT_BUTTON_ON_RELEASE", "GLUT_LEFT_BUTTON_ON_RELEASE"}));
     EXPECT_EQ(relay.sender, static_cast<GameObjInst*>(&player));
     EXPECT_EQ(relay.senderType, player.GetTypeID());
+}
+
+// The guide flies between the camera and what the player aims at: the pick looks past it, and the level keeps
+// listing it, so the scripts and outcomes that find it by name still do after any number of picks.
+TEST_F(PlayerAbilityTest, PickLooksPastTheGuideAndLeavesItListed)
+{
+    constexpr int kWidth = 640, kHeight = 480;
+    GLUTWindow& window = GLUTWindow::Instance();
+    Camera& camera = Camera::Instance();
+    const int savedWidth = window.m_WinWidth, savedHeight = window.m_WinHeight;
+    const glm::mat4 savedProjection = camera.m_Projection, savedView = camera.m_View;
+    window.m_WinWidth = kWidth;
+    window.m_WinHeight = kHeight;
+    // From the origin down -z: the crosshair's ray is the view axis.
+    camera.m_Projection = glm::perspectiveFov(glm::radians(60.0f), float(kWidth), float(kHeight), 0.1f, 100.0f);
+    camera.m_View = glm::lookAt(glm::vec3(0.0f), glm::vec3(0, 0, -1), glm::vec3(0, 1, 0));
+
+    Baka& baka = Baka::Instance();
+    const OBB savedBox = baka.m_PHYComponent->m_BVSet->m_OBB;
+    baka.m_PHYComponent->m_BVSet->m_OBB = geomtest::MakeOBB({0, 0, -2}, glm::vec3(0.5f), {0, 0, 0});
+    auto& all = GameObjMgr::Instance().m_AllObjects;
+    all[baka.m_GoInstID] = &baka;
+
+    // Were the guide a candidate, it would be the nearest hit and no interactable would come back.
+    Interactable* crate = Target("Crate", {0, 0, -4}, Dilate);
+    all["Crate"] = crate;
+    for (int pick = 0; pick < 2; ++pick)
+    {
+        SCOPED_TRACE(pick);
+        EXPECT_EQ(Player::PickInteractable(), crate);
+        ASSERT_EQ(all.count(baka.m_GoInstID), 1u);
+        EXPECT_EQ(all.at(baka.m_GoInstID), &baka);
+    }
+
+    all.erase("Crate");
+    all.erase(baka.m_GoInstID);
+    baka.m_PHYComponent->m_BVSet->m_OBB = savedBox;
+    camera.m_Projection = savedProjection;
+    camera.m_View = savedView;
+    window.m_WinWidth = savedWidth;
+    window.m_WinHeight = savedHeight;
 }
 
 } // namespace

@@ -44,8 +44,8 @@ def make():
 
     level.dialog("""
 comment: 1-1: the guide wakes Zyla and teaches her to walk, look and jump.
-Mary: Zyla... Zyla, wake up. time: 4
-Zyla: Who is there? It is so dark. time: 3
+Mary: Zyla... Zyla, wake up.
+Zyla: Who is there? It is so dark. time: 7
 
 Mary: Follow my light. Move the mouse to look around; W walks you forward. time: 6
 <end>

@@ -74,8 +74,8 @@ def make():
 
     level.dialog("""
 comment: 4-1: the climb; everything the world has taught, one thing after another.
-Mary: The summit, Zyla. Everything you woke on the way is waiting up there. time: 5
-Zyla: Then up we go. time: 3
+Mary: The summit, Zyla. Everything you woke on the way is waiting up there.
+Zyla: Then up we go. time: 8
 
 Mary: Too high for one jump. The crystal by the path holds Dilate: grow the boulder and climb it. time: 6
 <end>

@@ -67,8 +67,8 @@ def make():
 
     level.dialog("""
 comment: 4-2: the summit; one ability does two things, when it is handed on in the right order.
-Mary: The summit, at last. The wall first: its door answers to the weight on the plate. time: 5
-Zyla: And the weight answers to me. time: 3
+Mary: The summit, at last. The wall first: its door answers to the weight on the plate.
+Zyla: And the weight answers to me. time: 8
 
 Mary: The stair needs Dilate too, and there is only the one. Take it back from this side. time: 6
 <end>

@@ -3,18 +3,20 @@
 // 1/60 s a frame, so each level plays exactly as in its test; what is measured is what a frame costs.
 //   bench_level_playthrough [--window WxH] [SCRIPT...]     (default: tests/playthroughs/<code>.txt for every level)
 // Prints, per level: the level's load (the frame in which its Init ran, in ms), and the frame rate along the
-// playthrough while the level runs: the median and the worst 1% (the 99th percentile of frame times).
+// playthrough while the level runs: the median and the worst 1% (the 99th percentile of frame times). By default
+// the table has a row for each of the fifteen levels, so one without a playthrough yet shows as such instead of
+// dropping out; the exit status is 1 when a playthrough did not reach its exit.
 #include "driver/FrameDriver.h"
 #include "driver/ScriptPlayer.h"
 #include "engine/GameStateMgr.h"
 #include "flow/GS_Level.h"
+#include "world/LevelNames.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@ namespace
 struct Measure
 {
     std::string name;
+    bool scripted = true; // false: the level has no playthrough to measure
     bool passed = false;
     double loadMs = 0.0;
     std::vector<double> frameMs; // frames in which the level ran
@@ -40,15 +43,17 @@ double Percentile(std::vector<double> values, double p)
     return values[at];
 }
 
+// The playthrough of every level in the game's order; an empty path where a level has none.
 std::vector<std::string> ShippedScripts()
 {
+    constexpr int kLevels = 15;
     std::vector<std::string> scripts;
     const fs::path folder = fs::path(TOVALINE_SOURCE_DIR) / "tests" / "playthroughs";
-    const std::regex level(R"(\d-\d\.txt)");
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        if (std::regex_match(entry.path().filename().string(), level))
-            scripts.push_back(entry.path().string());
-    std::sort(scripts.begin(), scripts.end());
+    for (int i = 0; i < kLevels; ++i)
+    {
+        const fs::path script = folder / (LevelCode(LevelNames[i]) + ".txt");
+        scripts.push_back(fs::is_regular_file(script) ? script.string() : std::string());
+    }
     return scripts;
 }
 } // namespace
@@ -77,9 +82,17 @@ int main(int argc, char** argv)
     }
     using Clock = std::chrono::steady_clock;
     std::vector<Measure> results;
-    for (const std::string& script : scripts)
+    for (size_t i = 0; i < scripts.size(); ++i)
     {
+        const std::string& script = scripts[i];
         Measure m;
+        if (script.empty())
+        {
+            m.name = LevelCode(LevelNames[i]);
+            m.scripted = false;
+            results.push_back(m);
+            continue;
+        }
         m.name = fs::path(script).stem().string();
         Clock::time_point last = Clock::now();
         bool built = LevelState::Instance().m_LevelBuilt;
@@ -106,11 +119,18 @@ int main(int argc, char** argv)
                 options.windowWidth, options.windowHeight);
     std::printf("| level | played | load (ms) | frames | median fps | worst 1%% fps |\n");
     std::printf("|---|---|---|---|---|---|\n");
+    bool allPassed = true;
     for (const Measure& m : results)
     {
+        if (!m.scripted)
+        {
+            std::printf("| %s | no playthrough | | | | |\n", m.name.c_str());
+            continue;
+        }
+        allPassed = allPassed && m.passed;
         const double median = Percentile(m.frameMs, 0.5), worst = Percentile(m.frameMs, 0.99);
         std::printf("| %s | %s | %.0f | %zu | %.1f | %.1f |\n", m.name.c_str(), m.passed ? "to its exit" : "FAILED",
                     m.loadMs, m.frameMs.size(), median > 0 ? 1000.0 / median : 0.0, worst > 0 ? 1000.0 / worst : 0.0);
     }
-    return 0;
+    return allPassed ? 0 : 1;
 }

@@ -141,8 +141,16 @@ void LevelEditor::ApplyPanelChoices()
 void LevelEditor::OnSpecialKey(int key)
 {
     static_assert(kModeKey == GLUT_KEY_F5, "the mode key is F5");
+    static_assert(kParticleEditorKey == GLUT_KEY_F6, "the particle editor's key is F6");
     if (key == kModeKey)
         RequestModeSwitch();
+    if (key != kParticleEditorKey)
+        return;
+    GameStateMgr& states = GameStateMgr::Instance();
+    if (states.m_FrameState == GS_MAINMENU)
+        states.RequestState(GS_PARTICLEEDITOR);
+    else if (states.m_FrameState == GS_PARTICLEEDITOR)
+        states.RequestState(GS_MAINMENU);
 }
 
 void LevelEditor::SwitchMode()

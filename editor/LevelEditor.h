@@ -57,7 +57,10 @@ public:
 
     // The key that enters editor mode in a playing level and leaves it again: F5, as the instructions say.
     static constexpr int kModeKey = 5; // GLUT_KEY_F5
-    // A special key no panel took: the mode key asks for the switch, which the next Update carries out.
+    // The key that leads from the main menu to the particle-effect editor (game state 7) and back: F6.
+    static constexpr int kParticleEditorKey = 6; // GLUT_KEY_F6
+    // A special key no panel took: the mode key asks for the switch, which the next Update carries out; the
+    // particle editor's key asks for its state, or for the main menu from it.
     void OnSpecialKey(int key);
     void RequestModeSwitch() { m_ModeSwitchRequested = true; }
 

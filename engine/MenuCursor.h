@@ -28,4 +28,12 @@ inline MenuCursor* GetMenuCursor()
     }
     return g_MenuCursor;
 }
+
+// Draws the cursor where the frame loop last placed it.
+inline void DrawMenuCursor()
+{
+    MenuCursor* cursor = GetMenuCursor();
+    if (cursor->m_sprite)
+        cursor->m_sprite->Draw();
+}
 } // namespace ZENDAR

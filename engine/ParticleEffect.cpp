@@ -124,6 +124,11 @@ const char* const kEffectEnd = "</Effect>";
 
 namespace EffectListFile
 {
+bool IsMarker(const std::string& line)
+{
+    return line == kList || line == kListEnd || line == kEffect || line == kEffectEnd;
+}
+
 bool Read(std::istream& in, const std::string& fileName, std::vector<ParticleEffect>& effects)
 {
     std::vector<std::string> lines;

@@ -105,6 +105,9 @@ std::string Write(const std::vector<ParticleEffect>& effects);
 
 // The 56 value lines of one effect, each with its line end.
 std::string WriteValues(const ParticleEffect& effect);
+
+// Whether the line is one of the four markers; a value line (a name) that is one would be read as the marker.
+bool IsMarker(const std::string& line);
 } // namespace EffectListFile
 
 // Replaces effects with the file's list; the messages and the rules of EffectListFile::Read. A file that cannot be

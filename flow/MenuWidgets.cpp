@@ -81,11 +81,4 @@ void TakeEscape()
 {
     InputState::Instance().TakeKey(kEscape);
 }
-
-void DrawMenuCursor()
-{
-    MenuCursor* cursor = GetMenuCursor();
-    if (cursor->m_sprite)
-        cursor->m_sprite->Draw();
-}
 } // namespace ZENDAR

@@ -2,6 +2,7 @@
 // on the reference window, and show, hide, update, draw and free over a screen's widgets at once.
 #pragma once
 
+#include "engine/MenuCursor.h"
 #include "engine/ScreenLayout.h"
 #include "flow/MenuButtons.h"
 
@@ -43,7 +44,4 @@ void SetButtonsEnabled(UIButton* buttons, int count, bool enabled);
 bool IsEscapeReleased();
 // The Esc release of this frame has been acted on: nothing later in the frame sees it.
 void TakeEscape();
-
-// The menu cursor sprite, when it exists and is shown.
-void DrawMenuCursor();
 } // namespace ZENDAR

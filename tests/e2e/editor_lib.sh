@@ -93,3 +93,20 @@ save_level() {
   xdotool key Return
   sleep 0.5
 }
+# Where to click in a row's value (right of its label, which takes 45 % of the row): "box" for a switch, "end" for
+# a number or a list.
+value_point() {
+  local text=$1 at=$2 from=${3:-0}
+  tail -n +"$((from + 1))" "$GAME_LOG" | grep -F "$text " | tail -n 1 |
+    awk -v at="$at" '{n=NF; x=$(n-3); y=$(n-2); w=$(n-1); h=$n;
+      if (at == "box") print int(x + int(w * 0.45) + h / 2), int(y + h / 2); else print int(x + w - 12), int(y + h / 2)}'
+}
+# Waits until the trace logs the text after the mark.
+wait_trace() {
+  local text=$1 from=$2 i
+  for i in $(seq 1 100); do
+    [ -n "$(point_of "$text" "$from")" ] && return 0
+    sleep 0.1
+  done
+  e2e_fail "the trace shows no '$text'"
+}

@@ -94,12 +94,14 @@ save_level() {
   sleep 0.5
 }
 # Where to click in a row's value (right of its label, which takes 45 % of the row): "box" for a switch, "end" for
-# a number or a list.
+# a number or a list, "first" for the first of a row's numbers (a position, a direction or a colour).
 value_point() {
   local text=$1 at=$2 from=${3:-0}
   tail -n +"$((from + 1))" "$GAME_LOG" | grep -F "$text " | tail -n 1 |
-    awk -v at="$at" '{n=NF; x=$(n-3); y=$(n-2); w=$(n-1); h=$n;
-      if (at == "box") print int(x + int(w * 0.45) + h / 2), int(y + h / 2); else print int(x + w - 12), int(y + h / 2)}'
+    awk -v at="$at" '{n=NF; x=$(n-3); y=$(n-2); w=$(n-1); h=$n; v=x + int(w * 0.45);
+      if (at == "box") print int(v + h / 2), int(y + h / 2);
+      else if (at == "first") print v + 12, int(y + h / 2);
+      else print int(x + w - 12), int(y + h / 2)}'
 }
 # Waits until the trace logs the text after the mark.
 wait_trace() {
@@ -109,4 +111,31 @@ wait_trace() {
     sleep 0.1
   done
   e2e_fail "the trace shows no '$text'"
+}
+# Double-clicks a number at the point, which turns it into a text field, and types the value over it (nothing when
+# the value is empty); the typing goes on until Enter, or Tab, which goes on to the next number.
+type_at() {
+  [ -n "$1" ] || e2e_fail "no number to type into"
+  # shellcheck disable=SC2086
+  xdotool mousemove --window "$win" $1
+  sleep 0.1
+  # The clicks are held and spaced so that every edge lands in a frame of its own, and both fall within a double
+  # click's time.
+  xdotool mousedown 1 sleep 0.08 mouseup 1 sleep 0.06 mousedown 1 sleep 0.08 mouseup 1
+  sleep 0.4
+  [ -z "$2" ] || xdotool type --delay 80 -- "$2"
+  sleep 0.2
+}
+# The values typed into the numbers that follow the one being typed into, each reached by Tab (which scrolls the
+# panel to it; "" keeps a number as it is), then Enter.
+tab_through() {
+  local value
+  for value in "$@"; do
+    xdotool key Tab
+    sleep 0.3
+    [ -z "$value" ] || xdotool type --delay 80 -- "$value"
+    sleep 0.2
+  done
+  xdotool key Return
+  sleep 0.4
 }

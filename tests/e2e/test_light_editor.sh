@@ -8,34 +8,6 @@ source "$(dirname "$0")/editor_lib.sh"
 e2e_editor_setup
 LIGHTS=Resources/XML/Lights/TestLevelLights.xml
 
-# Double-clicks the first number of a row (right of its label, which takes 45 % of the row), which becomes a text
-# field, and types the value; Tab goes on to the next number, scrolling the bar to it, Enter ends the typing.
-type_first() {
-  local point
-  point=$(tail -n +1 "$GAME_LOG" | grep -F "$1 " | tail -n 1 |
-    awk '{n=NF; x=$(n-3); y=$(n-2); w=$(n-1); h=$n; print int(x + int(w * 0.45) + 12), int(y + h / 2)}')
-  [ -n "$point" ] || e2e_fail "no row '$1' to type into"
-  # shellcheck disable=SC2086
-  xdotool mousemove --window "$win" $point
-  sleep 0.1
-  # Held and spaced so that every edge lands in a frame of its own, and both clicks fall within a double click.
-  xdotool mousedown 1 sleep 0.08 mouseup 1 sleep 0.06 mousedown 1 sleep 0.08 mouseup 1
-  sleep 0.4
-  xdotool type --delay 80 -- "$2"
-  sleep 0.2
-}
-# The values typed into the numbers that follow, one per number ("" keeps one), each reached by Tab.
-tab_through() {
-  local value
-  for value in "$@"; do
-    xdotool key Tab
-    sleep 0.3
-    [ -z "$value" ] || xdotool type --delay 80 -- "$value"
-    sleep 0.2
-  done
-  xdotool key Return
-  sleep 0.4
-}
 # The level as the player sees it once the title card has gone, pictured into the file.
 play_and_picture() {
   e2e_wait_log "GS_Level_Init() success!" 60
@@ -73,7 +45,7 @@ mark=$(log_lines)
 wait_trace "panel row Light Manager Controls|SpotLight Color 0" "$mark"
 sleep 0.5
 # Colour, then direction (kept: straight down), position and the cone's angle in degrees.
-type_first "panel row Light Manager Controls|SpotLight Color 0" 0
+type_at "$(value_point "panel row Light Manager Controls|SpotLight Color 0" first)" 0
 tab_through 1 0 "" "" "" 0 3 2 40
 save_level
 

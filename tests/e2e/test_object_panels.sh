@@ -7,36 +7,9 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/editor_lib.sh"
 e2e_editor_setup
 
-# Where to click in a row's value (right of its label, which takes 45 % of the row): "box" for a switch, "end" for
-# a number or a list.
-value_point() {
-  local text=$1 at=$2 from=${3:-0}
-  tail -n +"$((from + 1))" "$GAME_LOG" | grep -F "$text " | tail -n 1 |
-    awk -v at="$at" '{n=NF; x=$(n-3); y=$(n-2); w=$(n-1); h=$n;
-      if (at == "box") print int(x + int(w * 0.45) + h / 2), int(y + h / 2); else print int(x + w - 12), int(y + h / 2)}'
-}
-# Waits until the trace logs the text after the mark.
-wait_trace() {
-  local text=$1 from=$2 i
-  for i in $(seq 1 100); do
-    [ -n "$(point_of "$text" "$from")" ] && return 0
-    sleep 0.1
-  done
-  e2e_fail "the trace shows no '$text'"
-}
-# Types a number into a number row: a double click turns it into a text field, Enter writes the value.
+# Types a number into a number row; Enter writes the value.
 type_number() {
-  local point
-  point=$(value_point "$1" end "${3:-0}")
-  [ -n "$point" ] || e2e_fail "no row '$1' to type into"
-  # shellcheck disable=SC2086
-  xdotool mousemove --window "$win" $point
-  sleep 0.1
-  # The clicks are held and spaced so that every edge lands in a frame of its own, and both fall within a double
-  # click's time.
-  xdotool mousedown 1 sleep 0.08 mouseup 1 sleep 0.06 mousedown 1 sleep 0.08 mouseup 1
-  sleep 0.4
-  xdotool type --delay 80 -- "$2"
+  type_at "$(value_point "$1" end "${3:-0}")" "$2"
   xdotool key Return
   sleep 0.4
 }

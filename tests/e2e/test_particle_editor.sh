@@ -36,34 +36,6 @@ open_effect() {
   click_at "$(point_of "panel item ParticleSystem|Effect|$1" "$mark")" "the effect $1"
   sleep 0.5
 }
-# Double-clicks the number of a row, which becomes a text field, and types the value; Enter ends the typing, Tab
-# goes on to the next number (scrolling the panel to it).
-type_over() {
-  local point
-  point=$(value_point "$1" end)
-  [ -n "$point" ] || e2e_fail "no row '$1' to type into"
-  # shellcheck disable=SC2086
-  xdotool mousemove --window "$win" $point
-  sleep 0.1
-  # Held and spaced so that every edge lands in a frame of its own, and both clicks fall within a double click.
-  xdotool mousedown 1 sleep 0.08 mouseup 1 sleep 0.06 mousedown 1 sleep 0.08 mouseup 1
-  sleep 0.4
-  [ -z "$2" ] || xdotool type --delay 80 -- "$2"
-  sleep 0.2
-}
-# The values typed into the numbers that follow, one per number ("" keeps one), each ended by Tab.
-tab_through() {
-  local value
-  for value in "$@"; do
-    xdotool key Tab
-    sleep 0.3
-    [ -z "$value" ] || xdotool type --delay 80 -- "$value"
-    sleep 0.2
-  done
-  xdotool key Return
-  sleep 0.4
-}
-
 # The reddest and the greenest pixel around the effect (the window's middle), as "red green blue" of each.
 shot_colours() {
   local w h
@@ -78,14 +50,14 @@ shot_colours() {
 [ "$(colours_of ExplodeDilate)" = "1 0.55 0.15 1 0.2 0.05" ] || e2e_fail "ExplodeDilate is $(colours_of ExplodeDilate)"
 e2e_start
 open_effect ExplodeDilate
-type_over "panel row Particle Effect2|emissionMode" 0
+type_at "$(value_point "panel row Particle Effect2|emissionMode" end)" 0
 xdotool key Return
 sleep 1.5
 read -r red green < <(shot_colours before.png)
 [ "$red" -gt 150 ] && [ "$green" -gt 80 ] || e2e_fail "ExplodeDilate does not play orange (red $red, green $green)"
 
 # speedOffset, then acceleration's three numbers, then colorStart's and colorEnd's: red, green and blue each.
-type_over "panel row Particle Effect2|speedOffset" ""
+type_at "$(value_point "panel row Particle Effect2|speedOffset" end)" ""
 tab_through "" "" "" 1 0 0 1 0 0
 sleep 0.5
 click_at "$(point_of "panel row ParticleSystem|Save Effects List")" "Save Effects List"

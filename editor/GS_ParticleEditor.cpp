@@ -194,7 +194,8 @@ void ParticleEditorState::SyncEditedEffect()
 
 void ParticleEditorState::OnLoadEffects(void*)
 {
-    ParticleMgr::GetInstance()->LoadEffects();
+    if (!ParticleMgr::GetInstance()->LoadEffects())
+        Tell("The effect list could not be loaded (the log says why); the effects shown are kept.");
     // The edited effect is the list's again, so the next frame's write-back does not undo the load.
     int index = CurrentEffectIndex;
     if (!IsListIndex(index))
@@ -208,7 +209,8 @@ void ParticleEditorState::OnLoadEffects(void*)
 void ParticleEditorState::OnSaveEffects(void*)
 {
     SyncEditedEffect();
-    ParticleMgr::GetInstance()->SaveEffects();
+    if (!ParticleMgr::GetInstance()->SaveEffects())
+        Tell("The effect list was not saved (the log says why); the file keeps what it held.");
     DefineEffectEnum();
 }
 

@@ -1,6 +1,6 @@
 // The particle-effect editor (game state 7): its bars after entering, a list that entering, syncing and leaving never
 // change, Load that reverts unsaved edits, an empty list, unique names from Create and from renaming, Delete of the
-// last effect, and names the list file and the choice must keep as they are.
+// last effect, names the list file and the choice must keep as they are, and a failed load or save that says so.
 #include "PanelFixture.h"
 
 #include "editor/GS_ParticleEditor.h"
@@ -267,4 +267,28 @@ TEST_F(ParticleEditorTest, NamesStayUniqueAndAnyNameTheFileKeepsShowsAsItIs)
     Press(Bar(), "Load Effects List");
     EXPECT_EQ(Names(List()), std::vector<std::string>({odd, "Rain", "Sparks"}));
     EXPECT_EQ(Items(Bar(), "Effect"), Names(List()));
+}
+
+TEST_F(ParticleEditorTest, AFailedLoadOrSaveSaysSoAndKeepsWhatIsShown)
+{
+    Enter();
+    Choose(2);
+    Edited().sizeStart = 3.0f;
+    Frame();
+    const std::vector<ParticleEffect> shown = List();
+    std::filesystem::remove(FilePath());
+    s_Asked.clear();
+    Press(Bar(), "Load Effects List");
+    ASSERT_EQ(s_Asked.size(), 1u);
+    EXPECT_NE(s_Asked[0].find("could not be loaded"), std::string::npos) << s_Asked[0];
+    EXPECT_TRUE(SameEffects(List(), shown));
+    EXPECT_EQ(Edited().sizeStart, 3.0f);
+
+    // The folder is a file: nothing can be written beside the list.
+    std::filesystem::remove_all(m_Dir.Path("Resources"));
+    m_Dir.Write("Resources", "not a folder");
+    Press(Bar(), "Save Effects List");
+    ASSERT_EQ(s_Asked.size(), 2u);
+    EXPECT_NE(s_Asked[1].find("was not saved"), std::string::npos) << s_Asked[1];
+    EXPECT_TRUE(SameEffects(List(), shown));
 }

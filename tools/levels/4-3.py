@@ -85,8 +85,8 @@ def make():
 
     level.dialog("""
 comment: 4-3: the way home, everything at once, and the guide's farewell.
-Mary: The way home, Zyla. Down the mountain, over the water, to your own door. time: 5
-Zyla: I had almost forgotten there was a door. time: 4
+Mary: The way home, Zyla. Down the mountain, over the water, to your own door.
+Zyla: I had almost forgotten there was a door. time: 9
 
 Mary: The gate first. Find something to stand on. time: 4
 <end>

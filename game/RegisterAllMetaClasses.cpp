@@ -2,8 +2,8 @@
 
 #include "engine/ParticleEffect.h"
 #include "engine/ParticleSystem.h"
-#include "flow/DialogData.h"
-#include "flow/LevelData.h"
+#include "flow/level/LevelData.h"
+#include "flow/story/DialogData.h"
 #include "reflection/MetaClass.h"
 #include "reflection/TypeID.h"
 #include "reflection/VectorMeta.h"

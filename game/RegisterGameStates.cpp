@@ -2,13 +2,13 @@
 
 #include "editor/GS_ParticleEditor.h"
 #include "engine/GameStateMgr.h"
-#include "flow/GS_Credits.h"
-#include "flow/GS_Intro.h"
-#include "flow/GS_Level.h"
-#include "flow/GS_Loading.h"
-#include "flow/GS_MainMenu.h"
-#include "flow/GS_Splash.h"
-#include "flow/GS_TeamSplash.h"
+#include "flow/states/GS_Credits.h"
+#include "flow/states/GS_Intro.h"
+#include "flow/states/GS_Level.h"
+#include "flow/states/GS_Loading.h"
+#include "flow/states/GS_MainMenu.h"
+#include "flow/states/GS_Splash.h"
+#include "flow/states/GS_TeamSplash.h"
 
 namespace ZENDAR
 {

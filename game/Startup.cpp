@@ -13,7 +13,7 @@
 #include "engine/ShaderMgr.h"
 #include "engine/TextureMgr.h"
 #include "engine/UIRenderer.h"
-#include "flow/TriggerFactory.h"
+#include "flow/triggers/TriggerFactory.h"
 #include "game/RegisterAllMetaClasses.h"
 #include "game/RegisterGameStates.h"
 #include "game/Wiring.h"

@@ -7,7 +7,8 @@
 // class to the base part inside it, which is not always the same address (a polymorphic class over a plain base, or
 // a base listed second).
 //
-// A registration makes its record and properties once, as statics of its RegisterMeta (flow/DialogData.cpp is one):
+// A registration makes its record and properties once, as statics of its RegisterMeta (flow/story/DialogData.cpp is
+// one):
 //     static MetaClass record("Baka", sizeof(Baka), TypeID<Baka>, TypeID<AI>, HashTypeName<Baka>(),
 //                             HashTypeName<AI>(), MakeBaseCast<Baka, AI>());
 //     static MetaProperty<Baka, float> speed("m_speed", &Baka::m_speed);         // a data member

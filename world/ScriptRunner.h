@@ -1,6 +1,6 @@
 // The AI characters' scripts as queues of small timed actions: straight moves, moves along cubic curves and
 // pauses, each of which may start a line of dialog after a delay. They sit with the AI that owns the queue; the
-// script files that fill it belong to the game flow (flow/ScriptFiles.h), and the dialog lines are started
+// script files that fill it belong to the game flow (flow/story/ScriptFiles.h), and the dialog lines are started
 // through the world's hooks (world/WorldHooks.h).
 #pragma once
 

@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "driver/FrameDriver.h"
-#include "flow/GS_Level.h"
-#include "flow/LevelManifest.h"
+#include "flow/level/LevelManifest.h"
+#include "flow/states/GS_Level.h"
 #include "support/BenchLayout.h"
 
 #include <fstream>

@@ -9,7 +9,7 @@
 #include "driver/FrameDriver.h"
 #include "driver/ScriptPlayer.h"
 #include "engine/GameStateMgr.h"
-#include "flow/GS_Level.h"
+#include "flow/states/GS_Level.h"
 #include "world/LevelNames.h"
 
 #include <algorithm>

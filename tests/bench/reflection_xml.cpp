@@ -12,7 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <tinyxml.h>
 
-#include "flow/DialogData.h"
+#include "flow/story/DialogData.h"
 #include "game/RegisterAllMetaClasses.h"
 #include "reflection/MetaClass.h"
 #include "reflection/MetaMap.h"

@@ -11,14 +11,14 @@
 #include "engine/ParticleMgr.h"
 #include "engine/UIElement.h"
 #include "engine/UIRenderer.h"
-#include "flow/GS_Level.h"
-#include "flow/LevelManifest.h"
-#include "world/LevelNames.h"
-#include "flow/OutcomeActions.h"
+#include "flow/level/LevelActions.h"
+#include "flow/level/LevelManifest.h"
+#include "flow/states/GS_Level.h"
 #include "platform/SystemServices.h"
 #include "world/AI.h"
 #include "world/Environment.h"
 #include "world/GameObjMgr.h"
+#include "world/LevelNames.h"
 #include "world/Player.h"
 
 #include <set>

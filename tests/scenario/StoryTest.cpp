@@ -6,11 +6,11 @@
 
 #include "engine/Camera.h"
 #include "engine/TextRenderer.h"
-#include "flow/ClipPlayer.h"
-#include "flow/Crosshair.h"
-#include "flow/DialogPlayer.h"
-#include "flow/GS_Level.h"
-#include "flow/LevelManifest.h"
+#include "flow/hud/Crosshair.h"
+#include "flow/level/LevelManifest.h"
+#include "flow/states/GS_Level.h"
+#include "flow/story/ClipPlayer.h"
+#include "flow/story/DialogPlayer.h"
 #include "world/Baka.h"
 #include "world/PHYComponent.h"
 

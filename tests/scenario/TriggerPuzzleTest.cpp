@@ -5,7 +5,7 @@
 
 #include "engine/Application.h"
 #include "engine/GameStateMgr.h"
-#include "flow/GS_Level.h"
+#include "flow/states/GS_Level.h"
 #include "world/GameObjMgr.h"
 #include "world/LevelNames.h"
 #include "world/PHYComponent.h"

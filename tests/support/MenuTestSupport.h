@@ -9,7 +9,7 @@
 #include "engine/UIBase.h"
 #include "engine/UIElement.h"
 #include "engine/UIRenderer.h"
-#include "flow/LevelSelectScreen.h"
+#include "flow/menus/LevelSelectScreen.h"
 
 #include "support/TempDir.h"
 

@@ -6,14 +6,14 @@
 #include "engine/UIButton.h"
 #include "engine/UIElement.h"
 #include "engine/UISlider.h"
-#include "flow/ConfirmationScreen.h"
-#include "flow/ControlsMenu.h"
-#include "flow/CreditsMenu.h"
-#include "flow/GS_MainMenu.h"
-#include "flow/LevelSelectScreen.h"
-#include "flow/MainMenu.h"
-#include "flow/OptionsMenu.h"
-#include "flow/PauseMenu.h"
+#include "flow/menus/ConfirmationScreen.h"
+#include "flow/menus/ControlsMenu.h"
+#include "flow/menus/CreditsMenu.h"
+#include "flow/menus/LevelSelectScreen.h"
+#include "flow/menus/MainMenu.h"
+#include "flow/menus/OptionsMenu.h"
+#include "flow/menus/PauseMenu.h"
+#include "flow/states/GS_MainMenu.h"
 
 #include <set>
 #include <string>

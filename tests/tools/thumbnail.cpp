@@ -8,12 +8,12 @@
 #include "driver/FrameDriver.h"
 #include "engine/TextureMgr.h"
 #include "engine/Utilities.h"
-#include "flow/ClipPlayer.h"
-#include "flow/DialogPlayer.h"
-#include "flow/HUD.h"
-#include "flow/LevelSelectScreen.h"
-#include "flow/LevelStart.h"
-#include "flow/ScriptFiles.h"
+#include "flow/hud/HUD.h"
+#include "flow/level/LevelStart.h"
+#include "flow/menus/LevelSelectScreen.h"
+#include "flow/story/ClipPlayer.h"
+#include "flow/story/DialogPlayer.h"
+#include "flow/story/ScriptFiles.h"
 #include "platform/Paths.h"
 
 #include <cstdio>

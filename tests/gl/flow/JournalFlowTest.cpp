@@ -6,8 +6,8 @@
 
 #include "engine/Application.h"
 #include "engine/UIRenderer.h"
-#include "flow/GS_Level.h"
-#include "flow/JournalScreen.h"
+#include "flow/menus/JournalScreen.h"
+#include "flow/states/GS_Level.h"
 #include "world/GameObjMgr.h"
 
 #include "support/TempDir.h"

@@ -9,7 +9,7 @@
 #include "engine/Camera.h"
 #include "engine/ParticleMgr.h"
 #include "engine/TextureMgr.h"
-#include "flow/GS_MainMenu.h"
+#include "flow/states/GS_MainMenu.h"
 
 using namespace ZENDAR;
 

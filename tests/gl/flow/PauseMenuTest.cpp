@@ -3,11 +3,11 @@
 #include "support/MenuTestSupport.h"
 
 #include "engine/Application.h"
-#include "flow/ConfirmationScreen.h"
-#include "flow/ControlsMenu.h"
-#include "flow/LevelSelectScreen.h"
-#include "flow/OptionsMenu.h"
-#include "flow/PauseMenu.h"
+#include "flow/menus/ConfirmationScreen.h"
+#include "flow/menus/ControlsMenu.h"
+#include "flow/menus/LevelSelectScreen.h"
+#include "flow/menus/OptionsMenu.h"
+#include "flow/menus/PauseMenu.h"
 #include "world/Player.h"
 
 #include <filesystem>

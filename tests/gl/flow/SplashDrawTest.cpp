@@ -4,8 +4,8 @@
 
 #include "engine/GameStateMgr.h"
 #include "engine/UIRenderer.h"
-#include "flow/GS_Splash.h"
-#include "flow/GS_TeamSplash.h"
+#include "flow/states/GS_Splash.h"
+#include "flow/states/GS_TeamSplash.h"
 #include "platform/GLApi.h"
 #include "support/Content2D.h"
 #include "support/SourceDir.h"

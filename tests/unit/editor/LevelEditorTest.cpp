@@ -3,7 +3,7 @@
 #include "EditorFixture.h"
 
 #include "engine/ModelMgr.h"
-#include "flow/LevelManifest.h"
+#include "flow/level/LevelManifest.h"
 #include "platform/Paths.h"
 #include "support/ListFile.h"
 #include "support/SourceDir.h"

@@ -2,7 +2,7 @@
 // refresh, and the delete button's question.
 #include "PanelFixture.h"
 
-#include "flow/ScriptFiles.h"
+#include "flow/story/ScriptFiles.h"
 #include "reflection/MetaRegistry.h"
 #include "world/AI.h"
 #include "world/AIWaypoint.h"

@@ -4,9 +4,9 @@
 #include "EditorFixture.h"
 
 #include "editor/TriggerEditor.h"
-#include "flow/TriggerConditions.h"
-#include "flow/TriggerFactory.h"
-#include "flow/TriggerOutcomes.h"
+#include "flow/triggers/TriggerConditions.h"
+#include "flow/triggers/TriggerFactory.h"
+#include "flow/triggers/TriggerOutcomes.h"
 #include "reflection/TypeID.h"
 #include "world/Trigger.h"
 

@@ -4,7 +4,7 @@
 
 #include "editor/LevelEditor.h"
 #include "engine/Application.h"
-#include "flow/LevelSelectScreen.h"
+#include "flow/menus/LevelSelectScreen.h"
 #include "platform/MessageBox.h"
 
 #include <cstdlib>

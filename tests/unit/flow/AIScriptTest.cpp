@@ -1,6 +1,6 @@
 // AI scripts built from their text into the guide's action queue: each keyword with its value counts, and where
 // the dialog lines go.
-#include "flow/ScriptFiles.h"
+#include "flow/story/ScriptFiles.h"
 #include "world/Baka.h"
 #include "world/PHYComponent.h"
 #include "world/Player.h"

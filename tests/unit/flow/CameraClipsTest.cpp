@@ -4,9 +4,9 @@
 #include "engine/FrameLoop.h"
 #include "engine/GLUTWindow.h"
 #include "engine/InputState.h"
-#include "flow/CameraScripts.h"
-#include "flow/ClipPlayer.h"
-#include "flow/Crosshair.h"
+#include "flow/hud/Crosshair.h"
+#include "flow/story/CameraScripts.h"
+#include "flow/story/ClipPlayer.h"
 #include "world/Baka.h"
 // After the game's headers: gtest's TEST macro would swallow the built-in shot of that name.
 #include "support/StoryTestSupport.h"

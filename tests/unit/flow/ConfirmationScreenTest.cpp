@@ -2,9 +2,9 @@
 #include "support/MenuTestSupport.h"
 
 #include "engine/Application.h"
-#include "flow/ConfirmationScreen.h"
-#include "flow/MainMenu.h"
-#include "flow/PauseMenu.h"
+#include "flow/menus/ConfirmationScreen.h"
+#include "flow/menus/MainMenu.h"
+#include "flow/menus/PauseMenu.h"
 #include "world/Player.h"
 
 using namespace ZENDAR;

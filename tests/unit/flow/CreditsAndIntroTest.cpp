@@ -6,8 +6,8 @@
 #include "engine/InputState.h"
 #include "engine/TransitionScreen.h"
 #include "engine/UIRenderer.h"
-#include "flow/GS_Credits.h"
-#include "flow/GS_Intro.h"
+#include "flow/states/GS_Credits.h"
+#include "flow/states/GS_Intro.h"
 #include "support/SilentSounds.h"
 
 #include <cmath>

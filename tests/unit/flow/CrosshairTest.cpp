@@ -2,7 +2,7 @@
 // and its picture by level.
 #include "engine/UIElement.h"
 #include "engine/UIRenderer.h"
-#include "flow/Crosshair.h"
+#include "flow/hud/Crosshair.h"
 #include "world/GameObjMgr.h"
 
 #include <gtest/gtest.h>

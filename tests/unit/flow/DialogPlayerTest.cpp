@@ -4,10 +4,10 @@
 #include "support/TempDir.h"
 
 #include "engine/TextRenderer.h"
-#include "flow/DialogDatabase.h"
-#include "flow/DialogPlayer.h"
-#include "flow/LevelDialogAndScripts.h"
-#include "flow/ScriptFiles.h"
+#include "flow/story/DialogDatabase.h"
+#include "flow/story/DialogPlayer.h"
+#include "flow/story/LevelDialogAndScripts.h"
+#include "flow/story/ScriptFiles.h"
 #include "world/Baka.h"
 #include "world/GameObjMgr.h"
 

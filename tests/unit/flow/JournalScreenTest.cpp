@@ -7,7 +7,7 @@
 #include "engine/InputState.h"
 #include "engine/UIElement.h"
 #include "engine/UIRenderer.h"
-#include "flow/JournalScreen.h"
+#include "flow/menus/JournalScreen.h"
 
 #include "support/TempDir.h"
 

@@ -1,7 +1,7 @@
 // The manifest's load: what it cannot use is reported entry by entry, and success is only said of a full load.
 #include <gtest/gtest.h>
 
-#include "flow/LevelManifest.h"
+#include "flow/level/LevelManifest.h"
 #include "game/RegisterAllMetaClasses.h"
 #include "support/TempDir.h"
 

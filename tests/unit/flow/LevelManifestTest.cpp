@@ -2,9 +2,9 @@
 // load keeps, and saves that cannot be made.
 #include <gtest/gtest.h>
 
-#include "flow/LevelData.h"
-#include "flow/LevelLoad.h"
-#include "flow/LevelManifest.h"
+#include "flow/level/LevelData.h"
+#include "flow/level/LevelManifest.h"
+#include "flow/states/LevelLoad.h"
 #include "game/RegisterAllMetaClasses.h"
 #include "support/TempDir.h"
 

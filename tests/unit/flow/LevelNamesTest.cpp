@@ -2,8 +2,8 @@
 // manifest entry under exactly its title, and every entry names files that exist.
 #include <gtest/gtest.h>
 
-#include "flow/LevelData.h"
-#include "flow/LevelManifest.h"
+#include "flow/level/LevelData.h"
+#include "flow/level/LevelManifest.h"
 #include "game/RegisterAllMetaClasses.h"
 #include "platform/Paths.h"
 #include "support/TestLevelStaging.h"

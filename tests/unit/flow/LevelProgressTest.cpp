@@ -2,7 +2,7 @@
 // alone and replaces the file whole or not at all.
 #include <gtest/gtest.h>
 
-#include "flow/LevelSelectScreen.h"
+#include "flow/menus/LevelSelectScreen.h"
 #include "support/TempDir.h"
 
 #include <filesystem>

@@ -2,12 +2,12 @@
 // click leads, and that laying the screens out again and again does not grow the renderer's list.
 #include "support/MenuTestSupport.h"
 
-#include "flow/ConfirmationScreen.h"
-#include "flow/ControlsMenu.h"
-#include "flow/LevelSelectScreen.h"
-#include "flow/MainMenu.h"
-#include "flow/OptionsMenu.h"
-#include "flow/PauseMenu.h"
+#include "flow/menus/ConfirmationScreen.h"
+#include "flow/menus/ControlsMenu.h"
+#include "flow/menus/LevelSelectScreen.h"
+#include "flow/menus/MainMenu.h"
+#include "flow/menus/OptionsMenu.h"
+#include "flow/menus/PauseMenu.h"
 #include "world/GameObjMgr.h"
 
 #include <memory>

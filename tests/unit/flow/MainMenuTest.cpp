@@ -1,13 +1,13 @@
 // The main menu's fade-in and the panels it opens, driven by the pointer and Esc frame by frame.
 #include "support/MenuTestSupport.h"
 
-#include "flow/ConfirmationScreen.h"
-#include "flow/ControlsMenu.h"
-#include "flow/CreditsMenu.h"
-#include "flow/GS_MainMenu.h"
-#include "flow/LevelSelectScreen.h"
-#include "flow/MainMenu.h"
-#include "flow/OptionsMenu.h"
+#include "flow/menus/ConfirmationScreen.h"
+#include "flow/menus/ControlsMenu.h"
+#include "flow/menus/CreditsMenu.h"
+#include "flow/menus/LevelSelectScreen.h"
+#include "flow/menus/MainMenu.h"
+#include "flow/menus/OptionsMenu.h"
+#include "flow/states/GS_MainMenu.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -2,8 +2,8 @@
 // out, the sliders show the group volumes, and a drag while muted keeps the sound silent and the toggle true.
 #include "support/MenuTestSupport.h"
 
-#include "flow/MainMenu.h"
-#include "flow/OptionsMenu.h"
+#include "flow/menus/MainMenu.h"
+#include "flow/menus/OptionsMenu.h"
 
 using namespace ZENDAR;
 

@@ -9,9 +9,9 @@
 #include "engine/TransitionScreen.h"
 #include "engine/UIElement.h"
 #include "engine/UIRenderer.h"
-#include "flow/GS_Splash.h"
-#include "flow/GS_TeamSplash.h"
-#include "flow/LogoSplash.h"
+#include "flow/menus/LogoSplash.h"
+#include "flow/states/GS_Splash.h"
+#include "flow/states/GS_TeamSplash.h"
 
 #include <vector>
 

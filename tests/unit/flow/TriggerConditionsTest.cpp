@@ -2,7 +2,7 @@
 // that is no number, and the level-started flag that one condition reads and another takes.
 #include "TriggerFixture.h"
 
-#include "flow/TriggerConditions.h"
+#include "flow/triggers/TriggerConditions.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 // The factory makes each registered condition and outcome class by its registered name, and nothing for any other.
-#include "flow/TriggerConditions.h"
-#include "flow/TriggerFactory.h"
-#include "flow/TriggerOutcomes.h"
+#include "flow/triggers/TriggerConditions.h"
+#include "flow/triggers/TriggerFactory.h"
+#include "flow/triggers/TriggerOutcomes.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,10 @@
 #include "engine/GameStateMgr.h"
 #include "engine/ParticleMgr.h"
 #include "engine/UIRenderer.h"
-#include "flow/GS_Level.h"
-#include "flow/HUD.h"
-#include "flow/TriggerFile.h"
-#include "flow/TriggerOutcomes.h"
+#include "flow/hud/HUD.h"
+#include "flow/states/GS_Level.h"
+#include "flow/triggers/TriggerFile.h"
+#include "flow/triggers/TriggerOutcomes.h"
 
 #include <algorithm>
 #include <fstream>

@@ -6,9 +6,9 @@
 
 #include "engine/ParticleMgr.h"
 #include "engine/ParticleSystem.h"
-#include "flow/TriggerConditions.h"
-#include "flow/TriggerFile.h"
-#include "flow/TriggerOutcomes.h"
+#include "flow/triggers/TriggerConditions.h"
+#include "flow/triggers/TriggerFile.h"
+#include "flow/triggers/TriggerOutcomes.h"
 
 #include <sys/stat.h>
 

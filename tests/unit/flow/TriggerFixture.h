@@ -7,7 +7,7 @@
 
 #include "engine/Application.h"
 #include "engine/Model.h"
-#include "flow/TriggerFactory.h"
+#include "flow/triggers/TriggerFactory.h"
 #include "world/ContactResponse.h"
 #include "world/GFXComponent.h"
 #include "world/GameObjMgr.h"

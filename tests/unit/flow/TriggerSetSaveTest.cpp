@@ -3,7 +3,7 @@
 // that are free or of the same kind are written.
 #include "support/TempDir.h"
 
-#include "flow/TriggerSetSave.h"
+#include "flow/triggers/TriggerSetSave.h"
 #include "game/RegisterAllMetaClasses.h"
 #include "reflection/MetaClass.h"
 #include "reflection/MetaRegistry.h"

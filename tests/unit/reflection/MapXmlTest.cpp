@@ -7,8 +7,8 @@
 #include <tinyxml.h>
 
 #include "ReflectionTestSupport.h"
-#include "flow/DialogData.h"
-#include "flow/LevelData.h"
+#include "flow/level/LevelData.h"
+#include "flow/story/DialogData.h"
 #include "reflection/MetaMap.h"
 
 namespace

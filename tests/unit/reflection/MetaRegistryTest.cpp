@@ -6,8 +6,8 @@
 #include <tinyxml.h>
 
 #include "ReflectionTestSupport.h"
-#include "flow/DialogData.h"
-#include "flow/LevelData.h"
+#include "flow/level/LevelData.h"
+#include "flow/story/DialogData.h"
 #include "reflection/MetaClass.h"
 #include "reflection/MetaRegistry.h"
 #include "reflection/TypeID.h"

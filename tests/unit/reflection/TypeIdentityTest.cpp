@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "flow/DialogData.h"
-#include "flow/LevelData.h"
+#include "flow/level/LevelData.h"
+#include "flow/story/DialogData.h"
 #include "reflection/TypeID.h"
 #include "reflection/TypeName.h"
 

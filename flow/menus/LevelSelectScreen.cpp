@@ -1,0 +1,224 @@
+#include "flow/menus/LevelSelectScreen.h"
+
+#include "engine/AudioMgr.h"
+#include "engine/GameStateMgr.h"
+#include "engine/InputState.h"
+#include "engine/UIElement.h"
+#include "engine/Utilities.h"
+#include "flow/level/LevelStart.h"
+#include "flow/menus/MainMenu.h"
+#include "platform/AtomicFile.h"
+#include "platform/DataFile.h"
+#include "platform/Paths.h"
+#include "world/GameObjMgr.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+
+namespace ZENDAR
+{
+const char* const LevelThumbnailTextures[kLevelButtonCount] = {
+    "TEX_L_ONE_ONE",   "TEX_L_ONE_TWO",     "TEX_L_ONE_THREE",  "TEX_L_ONE_FOUR", "TEX_L_ONE_FIVE",
+    "TEX_L_TWO_ONE",   "TEX_L_TWO_TWO",     "TEX_L_TWO_THREE",  "TEX_L_THREE_ONE", "TEX_L_THREE_TWO",
+    "TEX_L_THREE_THREE", "TEX_L_THREE_FOUR", "TEX_L_FOUR_ONE", "TEX_L_FOUR_TWO", "TEX_L_FOUR_THREE",
+};
+
+namespace
+{
+// One row per chapter, rising from the lower left to the upper right (reference pixels).
+const glm::vec2 kLevelButtonPixels[kLevelButtonCount] = {
+    {62, 790},   {151, 790}, {240, 790}, {328, 790}, {415, 790},   // 1-1 to 1-5
+    {504, 670},  {594, 670}, {682, 670},                           // 2-1 to 2-3
+    {770, 559},  {857, 559}, {946, 559}, {1036, 559},              // 3-1 to 3-4
+    {1123, 441}, {1213, 441}, {1302, 441},                         // 4-1 to 4-3
+};
+const char* const kSaveFileName = "LevelLocking.txt";
+// The unlock-all key's count: every level and the back button's slot.
+const unsigned int kAllLevelsCount = 16;
+
+void MakeLevelCurrent(int index)
+{
+    GameObjMgr& objects = GameObjMgr::Instance();
+    objects.m_PreviousLevel = objects.m_CurrentLevel;
+    objects.m_CurrentLevel = index;
+}
+} // namespace
+
+LevelSelectScreen* LevelSelectScreen::Instance()
+{
+    static LevelSelectScreen screen;
+    return &screen;
+}
+
+Widgets LevelSelectScreen::AllWidgets()
+{
+    Widgets widgets{&m_background, &m_title, &m_picture};
+    for (UIButton& button : m_buttons)
+        widgets.push_back(&button);
+    return widgets;
+}
+
+Widgets LevelSelectScreen::ShownWidgets()
+{
+    Widgets widgets{&m_background, &m_title, &m_picture};
+    for (int i = 0; i < OpenLevelCount(); ++i)
+        widgets.push_back(&m_buttons[i]);
+    widgets.push_back(&m_buttons[kBackButton]);
+    return widgets;
+}
+
+int LevelSelectScreen::OpenLevelCount() const
+{
+    // The first level is always open, whatever the save file said.
+    return static_cast<int>(std::clamp(m_unlockedCount, 1u, static_cast<unsigned int>(kLevelButtonCount)));
+}
+
+void LevelSelectScreen::Init()
+{
+    LoadUnlockedCount();
+    FreeWidgets(AllWidgets());
+    m_background.Init(glm::vec3(0.0f, 0.0f, 0.6f), glm::vec2(1.05f), 1.0f, 1.0f, "TEX_MAINMENU");
+    m_title.Init(glm::vec3(0.0f, 0.1f, 0.7f), glm::vec2(1.0f, 0.8f), 1.0f, 1.0f, "TEX_LEVEL_SELECT");
+    SetupMenuButton(m_buttons[kBackButton], glm::vec2(0.08375f, 0.125f), "TEX_BTN_MAINMENU_OFF",
+                    "TEX_BTN_MAINMENU_ON", OnLevelSelectBack);
+    for (int i = 0; i < kLevelButtonCount; ++i)
+        SetupMenuButton(m_buttons[i], glm::vec2(0.04f, 0.062f), "TEX_BTN_OFF", "TEX_BTN_ON", OnLevelSelected);
+    m_picture.Init(glm::vec3(0.0f, 0.1f, 0.0f), glm::vec2(0.2f, 0.1f), 1.0f, 1.0f, LevelThumbnailTextures[0]);
+    Hide();
+}
+
+void LevelSelectScreen::Layout()
+{
+    Init();
+    CentreFromTexture(m_background);
+    PlaceFromTexture(m_title, 670.0f, 451.0f);
+    PlaceFromTexture(m_picture, 720.0f, 398.0f);
+    PlaceFromTexture(m_buttons[kBackButton], 1296.0f, 738.0f, glm::vec2(0.5f));
+    for (int i = 0; i < kLevelButtonCount; ++i)
+        PlaceFromTexture(m_buttons[i], kLevelButtonPixels[i].x, kLevelButtonPixels[i].y, glm::vec2(0.25f));
+}
+
+void LevelSelectScreen::Update(float dt)
+{
+    UpdateWidgets(ShownWidgets(), dt);
+    m_picture.Hide();
+    UIButton& back = m_buttons[kBackButton];
+    // A button keeps its hover flag while hidden: only an open screen's buttons choose a level.
+    if (IsOpen())
+    {
+        for (int j = 0; j < OpenLevelCount(); ++j)
+        {
+            if (!m_buttons[j].m_isHovered)
+                continue;
+            MakeLevelCurrent(j);
+            // Sized again only when the picture changes.
+            if (m_picture.m_element && m_picture.m_element->m_textureName != LevelThumbnailTextures[j])
+            {
+                m_picture.SetTexture(LevelThumbnailTextures[j]);
+                SizeFromTexture(m_picture);
+            }
+            m_picture.Show();
+        }
+        if (back.m_isHovered)
+            m_picture.Hide();
+    }
+    ShowHoverTexture(back);
+    if (IsOpen() && IsEscapeReleased())
+    {
+        OnLevelSelectBack(&back);
+        TakeEscape();
+    }
+}
+
+void LevelSelectScreen::Draw()
+{
+    DrawWidgets(ShownWidgets());
+}
+
+void LevelSelectScreen::Show()
+{
+    InputState::Instance().Reset();
+    ShowWidgets(ShownWidgets());
+}
+
+void LevelSelectScreen::Hide()
+{
+    HideWidgets(AllWidgets());
+}
+
+void LevelSelectScreen::Free()
+{
+    FreeWidgets(AllWidgets());
+}
+
+void LevelSelectScreen::LoadUnlockedCount()
+{
+    m_saveDir = GetSaveDirectory();
+    const std::string path = PLATFORM::NativePath(m_saveDir + kSaveFileName);
+    std::string text;
+    if (PLATFORM::ReadDataFile(path, text) != PLATFORM::DataFileStatus::Ok)
+        return;
+    std::istringstream in(text);
+    bool found = false;
+    unsigned long count = 0;
+    std::string token;
+    while (in >> token)
+    {
+        char* end = nullptr;
+        errno = 0;
+        const long value = std::strtol(token.c_str(), &end, 10);
+        if (end == token.c_str() || value < 0)
+        {
+            std::cout << path << ": \"" << token << "\" is not a number of unlocked levels; it is ignored"
+                      << std::endl;
+            continue;
+        }
+        // Any number past the last level opens them all, however many digits it has.
+        count = errno == ERANGE ? kAllLevelsCount : static_cast<unsigned long>(value);
+        found = true;
+    }
+    if (found)
+        m_unlockedCount = static_cast<unsigned int>(std::clamp(count, 1ul, static_cast<unsigned long>(kAllLevelsCount)));
+}
+
+bool LevelSelectScreen::SaveUnlockedCount()
+{
+    // Before the screen has read the count it has no folder yet; saving then would write to the working directory
+    // and leave the real save file behind.
+    if (m_saveDir.empty())
+        m_saveDir = GetSaveDirectory();
+    const std::string path = PLATFORM::NativePath(m_saveDir + kSaveFileName);
+    std::string error;
+    if (PLATFORM::WriteFileAtomically(path, std::to_string(m_unlockedCount), error))
+        return true;
+    std::cout << "Unable to save the unlocked levels to " << path << " (" << error << ")" << std::endl;
+    return false;
+}
+
+void OnLevelSelected(UIButton* button)
+{
+    PlayClickSound();
+    LevelSelectScreen* screen = LevelSelectScreen::Instance();
+    // The hover has made this level current already; the click says so again, so only the clicked level starts.
+    for (int i = 0; i < screen->OpenLevelCount(); ++i)
+        if (&screen->m_buttons[i] == button)
+            MakeLevelCurrent(i);
+    RequestLevelStart(GameObjMgr::Instance().m_CurrentLevel);
+    screen->Hide();
+    MainMenu::Instance()->DisableButtons();
+    SetButtonsEnabled(screen->m_buttons, LevelSelectScreen::kButtonCount, true);
+}
+
+void OnLevelSelectBack(UIButton*)
+{
+    PlayClickSound();
+    LevelSelectScreen* screen = LevelSelectScreen::Instance();
+    screen->Hide();
+    MainMenu::Instance()->EnableButtons();
+    SetButtonsEnabled(screen->m_buttons, LevelSelectScreen::kButtonCount, true);
+}
+} // namespace ZENDAR

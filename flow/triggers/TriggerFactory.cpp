@@ -1,25 +1,12 @@
 #include "flow/triggers/TriggerFactory.h"
 
-#include "flow/triggers/TriggerConditions.h"
-#include "flow/triggers/TriggerOutcomes.h"
+#include "flow/triggers/TriggerKinds.h"
 
 namespace ZENDAR
 {
 
 namespace
 {
-template <typename T>
-ICondition* MakeCondition()
-{
-    return new T;
-}
-
-template <typename T>
-IOutcome* MakeOutcome()
-{
-    return new T;
-}
-
 template <typename Creator>
 Creator Lookup(const std::map<std::string, Creator>& creators, const std::string& name)
 {
@@ -37,37 +24,12 @@ TriggerFactory& TriggerFactory::Instance()
 void TriggerFactory::RegisterAll()
 {
     TriggerFactory& f = Instance();
-    // The numbers are fixed per class; the trigger editor and older tools name kinds by them.
-    f.RegisterCondition("InteractableCollidesWithTriggerCondition", 0,
-                        &MakeCondition<InteractableCollidesWithTriggerCondition>);
-    f.RegisterCondition("PlayerCollidesWithTriggerCondition", 1, &MakeCondition<PlayerCollidesWithTriggerCondition>);
-    f.RegisterCondition("InteractableUncollidesWithTriggerCondition", 2,
-                        &MakeCondition<InteractableUncollidesWithTriggerCondition>);
-    f.RegisterCondition("PropCollidesWithTriggerCondition", 3, &MakeCondition<PropCollidesWithTriggerCondition>);
-    f.RegisterCondition("LevelLoadedTriggerCondition", 4, &MakeCondition<LevelLoadedTriggerCondition>);
-    // Registered under another name than its class's: files and tools use this one.
-    f.RegisterCondition("LevelStartedTriggerCondition", 5, &MakeCondition<LevelStartedCondition>);
-
-    f.RegisterOutcome("EndOfLevelOutcome", 0, &MakeOutcome<EndOfLevelOutcome>);
-    f.RegisterOutcome("ResetPlayerAbilityOutcome", 1, &MakeOutcome<ResetPlayerAbilityOutcome>);
-    f.RegisterOutcome("MovePropOutcome", 2, &MakeOutcome<MovePropOutcome>);
-    f.RegisterOutcome("TeleportOutcome", 3, &MakeOutcome<TeleportOutcome>);
-    f.RegisterOutcome("JournalOutcome", 4, &MakeOutcome<JournalOutcome>);
-    f.RegisterOutcome("SaveCheckpointOutcome", 5, &MakeOutcome<SaveCheckpointOutcome>);
-    f.RegisterOutcome("EmitParticleOutcome", 6, &MakeOutcome<EmitParticleOutcome>);
-    f.RegisterOutcome("PlaySFXOutcome", 7, &MakeOutcome<PlaySFXOutcome>);
-    f.RegisterOutcome("StopSFXOutcome", 8, &MakeOutcome<StopSFXOutcome>);
-    f.RegisterOutcome("SetTextureOutcome", 9, &MakeOutcome<SetTextureOutcome>);
-    f.RegisterOutcome("KillPlayerOutcome", 10, &MakeOutcome<KillPlayerOutcome>);
-    f.RegisterOutcome("SetTransitionOutcome", 11, &MakeOutcome<SetTransitionOutcome>);
-    f.RegisterOutcome("PlacePlayerOutcome", 12, &MakeOutcome<PlacePlayerOutcome>);
-    f.RegisterOutcome("ShowOutcome", 13, &MakeOutcome<ShowOutcome>);
-    f.RegisterOutcome("HideOutcome", 14, &MakeOutcome<HideOutcome>);
-    f.RegisterOutcome("ShowBaka", 15, &MakeOutcome<ShowBaka>);
-    f.RegisterOutcome("HideBaka", 16, &MakeOutcome<HideBaka>);
-    f.RegisterOutcome("ShowCrosshair", 17, &MakeOutcome<ShowCrosshair>);
-    f.RegisterOutcome("HideCrosshair", 18, &MakeOutcome<HideCrosshair>);
-    f.RegisterOutcome("TogglePlayerInput", 19, &MakeOutcome<TogglePlayerInput>);
+    const std::vector<ConditionKind>& conditions = ConditionKinds();
+    for (size_t number = 0; number < conditions.size(); ++number)
+        f.RegisterCondition(conditions[number].className, static_cast<int>(number), conditions[number].create);
+    const std::vector<OutcomeKind>& outcomes = OutcomeKinds();
+    for (size_t number = 0; number < outcomes.size(); ++number)
+        f.RegisterOutcome(outcomes[number].className, static_cast<int>(number), outcomes[number].create);
 }
 
 void TriggerFactory::RegisterCondition(const std::string& name, int number, ConditionCreator creator)

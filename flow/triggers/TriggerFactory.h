@@ -20,8 +20,8 @@ public:
 
     static TriggerFactory& Instance();
 
-    // The six conditions, then the twenty outcomes, each under its class name and its number. Registering again
-    // replaces what was there, so running it twice changes nothing.
+    // The conditions, then the outcomes, of the kinds' tables (TriggerKinds.h), each under its class name and its
+    // number. Registering again replaces what was there, so running it twice changes nothing.
     static void RegisterAll();
 
     void RegisterCondition(const std::string& name, int number, ConditionCreator creator);

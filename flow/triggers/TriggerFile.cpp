@@ -83,7 +83,8 @@ private:
         if (!HasTrigger(row) || !row.HasArguments(1, 2, "Particle:", "effect name, fill the box"))
             return;
         const bool fillBox = row.Flag(2);
-        row.Expect(ParticleMgr::GetInstance()->FindEffect(row[1]) != nullptr, "particle effect", row[1], "the default effect shows instead");
+        const bool known = ParticleMgr::GetInstance()->FindEffect(row[1]) != nullptr;
+        row.Expect(known, "particle effect", row[1], "the default effect shows instead");
         Trigger& trigger = *m_Current.trigger;
         trigger.AttachParticle(row[1]);
         if (fillBox)

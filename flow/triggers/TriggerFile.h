@@ -4,10 +4,11 @@
 //
 // A line is tokens separated by blanks, commas or tabs; a line whose first token sorts at or before "//" is a
 // comment. Every other line starts with a label ("Trigger:", "TriggerLoop:", "Delay:", "Particle:", "Condition:",
-// "Action:"); a condition or action line names one of the kinds of TriggerKinds.h. A line that cannot be used (an unknown label or keyword, too few arguments, a number that is none, no
-// trigger to apply it to) is reported as "file:line: message" and skipped; the rest of the file loads. Names of
-// objects, textures, sounds, effects and levels that the running game does not know are reported with their line
-// too; what names them is kept, and does nothing while the name stays unknown.
+// "Action:"); a condition or action line names one of the kinds of TriggerKinds.h. A line that cannot be used (an
+// unknown label or keyword, too few arguments, a number that is none, no trigger to apply it to) is reported as
+// "file:line: message" and skipped; the rest of the file loads. Names of objects, textures, sounds, effects and
+// levels that the running game does not know are reported with their line too; what names them is kept, and does
+// nothing while the name stays unknown.
 #pragma once
 
 #include "flow/triggers/TriggerLine.h"

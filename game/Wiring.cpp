@@ -38,8 +38,6 @@ namespace ZENDAR
 {
 namespace
 {
-constexpr unsigned int kAllLevels = 16;
-
 void ShowPauseMenu()
 {
     PauseMenu::Instance()->Show();
@@ -69,9 +67,9 @@ std::vector<std::string> ScriptNamesOf(const ScriptTable& table)
 void UnlockAllLevels()
 {
     LevelSelectScreen* screen = LevelSelectScreen::Instance();
-    if (screen->m_unlockedCount < kAllLevels)
+    if (screen->m_unlockedCount < LevelSelectScreen::kAllLevelsUnlocked)
     {
-        screen->m_unlockedCount = kAllLevels;
+        screen->m_unlockedCount = LevelSelectScreen::kAllLevelsUnlocked;
         screen->SaveUnlockedCount();
     }
 }

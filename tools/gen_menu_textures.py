@@ -14,11 +14,11 @@ sit under buttons (the level-select path, the option labels) are drawn to meet t
 import math
 import os
 import random
-import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ui_style import *  # noqa: E402,F401,F403
+from level_names import chapters, level_titles  # noqa: E402,F401
 
 BUTTONS = os.path.join(UI, "Buttons")
 MENUS = os.path.join(UI, "Menus")
@@ -228,21 +228,12 @@ def main_menu_picture(path):
 
 
 # --- level select ---------------------------------------------------------------------------------------------------
+# The level select's button of each level, as the screen places them (flow/menus/LevelSelectScreen.cpp).
 LEVEL_BUTTONS = [(62, 790), (151, 790), (240, 790), (328, 790), (415, 790), (504, 670), (594, 670), (682, 670),
                  (770, 559), (857, 559), (946, 559), (1036, 559), (1123, 441), (1213, 441), (1302, 441)]
-CHAPTERS = [(0, 5), (5, 8), (8, 12), (12, 15)]
 PICTURE_CENTRE = (720, 398)
 THUMB_W, THUMB_H = 448, 252
 NUMBER_WORDS = ["ONE", "TWO", "THREE", "FOUR", "FIVE"]
-
-
-def level_titles():
-    """The titles of the fifteen levels, as the game names them."""
-    source = open(os.path.join("world", "LevelNames.cpp"), encoding="utf-8").read()
-    titles = re.findall(r'"(\d-\d [^"]*)"', source)
-    if len(titles) != 15:
-        sys.exit("expected 15 level titles in world/LevelNames.cpp, found %d" % len(titles))
-    return titles
 
 
 def level_select_picture(path, titles):
@@ -250,6 +241,8 @@ def level_select_picture(path, titles):
     level's button, each chapter's name, and the frame the hovered level's thumbnail shows in. Its centre is the
     screen point (670, 451); its top left the screen point (0, 2)."""
     w, h, ox, oy = 1340, 898, 0, 2
+    if len(LEVEL_BUTTONS) != len(titles):
+        sys.exit("the level select places %d level buttons; the game has %d levels" % (len(LEVEL_BUTTONS), len(titles)))
     pts = [(x - ox, y - oy) for x, y in LEVEL_BUTTONS]
     args = ["-size", "%dx%d" % (w, h), "xc:none"]
     args += text_layer(w, 180, "Choose a level", SERIF_BOLD, 60, GOLD_LIGHT, gravity="North", y=70) + over()
@@ -273,10 +266,10 @@ def level_select_picture(path, titles):
         code = titles[i].split(" ")[0]
         args += shadowed(text_layer(120, 40, code, SANS_BOLD, 20, CREAM, gravity="North"), 2, "80%")
         args += over(x - 60, y + 36)
-    names = ["Chapter 1", "Chapter 2", "Chapter 3", "Chapter 4"]
-    for (first, last), name in zip(CHAPTERS, names):
+    for number, (first, last) in enumerate(chapters(titles), 1):
+        name = "Chapter %d" % number
         x, y = pts[last - 1]
-        if last == 15:
+        if last == len(titles):
             # The last row ends at the right edge: its name goes above it.
             x0, y0 = pts[first][0] - 30, pts[first][1] - 92
         else:

@@ -18,7 +18,7 @@
 
 namespace ZENDAR
 {
-const char* const JournalFileNames[kJournalFileCount] = {
+const char* const JournalFileNames[kLevelCount] = {
     "Journal1-1.txt", "Journal1-2.txt", "Journal1-3.txt", "Journal1-4.txt", "Journal1-5.txt",
     "Journal2-1.txt", "Journal2-2.txt", "Journal2-3.txt", "Journal3-1.txt", "Journal3-2.txt",
     "Journal3-3.txt", "Journal3-4.txt", "Journal4-1.txt", "Journal4-2.txt", "Journal4-3.txt",
@@ -216,7 +216,7 @@ void JournalScreen::UpdateFlags()
 
 std::string JournalFilePath(int levelIndex)
 {
-    if (levelIndex < 0 || levelIndex >= kJournalFileCount)
+    if (levelIndex < 0 || levelIndex >= kLevelCount)
         return std::string();
     return std::string("Resources\\XML\\JournalFiles\\") + JournalFileNames[levelIndex];
 }

@@ -5,6 +5,7 @@
 
 #include "engine/UIBase.h"
 #include "engine/UIButton.h"
+#include "world/LevelNames.h"
 
 #include <cstddef>
 #include <string>
@@ -67,9 +68,8 @@ private:
 // The words of a page list, in order: each word is one page's texture identifier.
 std::vector<std::string> ParseJournalPages(const std::string& text);
 
-// The page list file of each level index from 0 (1-1) to 14 (4-3).
-constexpr int kJournalFileCount = 15;
-extern const char* const JournalFileNames[kJournalFileCount];
+// The page list file of each level, by level index.
+extern const char* const JournalFileNames[kLevelCount];
 // "Resources\XML\JournalFiles\" and the level's file name; empty for an index without a journal (the credits'
 // "END_OF_LEVEL", "TEST LEVEL", anything outside the table).
 std::string JournalFilePath(int levelIndex);

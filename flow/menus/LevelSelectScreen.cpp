@@ -21,7 +21,7 @@
 
 namespace ZENDAR
 {
-const char* const LevelThumbnailTextures[kLevelButtonCount] = {
+const char* const LevelThumbnailTextures[kLevelCount] = {
     "TEX_L_ONE_ONE",   "TEX_L_ONE_TWO",     "TEX_L_ONE_THREE",  "TEX_L_ONE_FOUR", "TEX_L_ONE_FIVE",
     "TEX_L_TWO_ONE",   "TEX_L_TWO_TWO",     "TEX_L_TWO_THREE",  "TEX_L_THREE_ONE", "TEX_L_THREE_TWO",
     "TEX_L_THREE_THREE", "TEX_L_THREE_FOUR", "TEX_L_FOUR_ONE", "TEX_L_FOUR_TWO", "TEX_L_FOUR_THREE",
@@ -30,15 +30,14 @@ const char* const LevelThumbnailTextures[kLevelButtonCount] = {
 namespace
 {
 // One row per chapter, rising from the lower left to the upper right (reference pixels).
-const glm::vec2 kLevelButtonPixels[kLevelButtonCount] = {
+const glm::vec2 kLevelButtonPixels[kLevelCount] = {
     {62, 790},   {151, 790}, {240, 790}, {328, 790}, {415, 790},   // 1-1 to 1-5
     {504, 670},  {594, 670}, {682, 670},                           // 2-1 to 2-3
     {770, 559},  {857, 559}, {946, 559}, {1036, 559},              // 3-1 to 3-4
     {1123, 441}, {1213, 441}, {1302, 441},                         // 4-1 to 4-3
 };
 const char* const kSaveFileName = "LevelLocking.txt";
-// The unlock-all key's count: every level and the back button's slot.
-const unsigned int kAllLevelsCount = 16;
+const unsigned int kAllLevelsCount = LevelSelectScreen::kAllLevelsUnlocked;
 
 void MakeLevelCurrent(int index)
 {
@@ -74,7 +73,7 @@ Widgets LevelSelectScreen::ShownWidgets()
 int LevelSelectScreen::OpenLevelCount() const
 {
     // The first level is always open, whatever the save file said.
-    return static_cast<int>(std::clamp(m_unlockedCount, 1u, static_cast<unsigned int>(kLevelButtonCount)));
+    return static_cast<int>(std::clamp(m_unlockedCount, 1u, static_cast<unsigned int>(kLevelCount)));
 }
 
 void LevelSelectScreen::Init()
@@ -85,7 +84,7 @@ void LevelSelectScreen::Init()
     m_title.Init(glm::vec3(0.0f, 0.1f, 0.7f), glm::vec2(1.0f, 0.8f), 1.0f, 1.0f, "TEX_LEVEL_SELECT");
     SetupMenuButton(m_buttons[kBackButton], glm::vec2(0.08375f, 0.125f), "TEX_BTN_MAINMENU_OFF",
                     "TEX_BTN_MAINMENU_ON", OnLevelSelectBack);
-    for (int i = 0; i < kLevelButtonCount; ++i)
+    for (int i = 0; i < kLevelCount; ++i)
         SetupMenuButton(m_buttons[i], glm::vec2(0.04f, 0.062f), "TEX_BTN_OFF", "TEX_BTN_ON", OnLevelSelected);
     m_picture.Init(glm::vec3(0.0f, 0.1f, 0.0f), glm::vec2(0.2f, 0.1f), 1.0f, 1.0f, LevelThumbnailTextures[0]);
     Hide();
@@ -98,7 +97,7 @@ void LevelSelectScreen::Layout()
     PlaceFromTexture(m_title, 670.0f, 451.0f);
     PlaceFromTexture(m_picture, 720.0f, 398.0f);
     PlaceFromTexture(m_buttons[kBackButton], 1296.0f, 738.0f, glm::vec2(0.5f));
-    for (int i = 0; i < kLevelButtonCount; ++i)
+    for (int i = 0; i < kLevelCount; ++i)
         PlaceFromTexture(m_buttons[i], kLevelButtonPixels[i].x, kLevelButtonPixels[i].y, glm::vec2(0.25f));
 }
 

@@ -5,21 +5,23 @@
 #include "engine/UIBase.h"
 #include "engine/UIButton.h"
 #include "flow/menus/MenuWidgets.h"
+#include "world/LevelNames.h"
 
 #include <string>
 
 namespace ZENDAR
 {
-constexpr int kLevelButtonCount = 15;
 // The level pictures, one per level index.
-extern const char* const LevelThumbnailTextures[kLevelButtonCount];
+extern const char* const LevelThumbnailTextures[kLevelCount];
 
 class LevelSelectScreen
 {
 public:
-    // Entries 0 to 14 are the level buttons, entry 15 the back button.
-    static constexpr int kBackButton = kLevelButtonCount;
-    static constexpr int kButtonCount = kLevelButtonCount + 1;
+    // The level buttons by level index, then the back button.
+    static constexpr int kBackButton = kLevelCount;
+    static constexpr int kButtonCount = kLevelCount + 1;
+    // The unlocked count that opens every level (the unlock-all key's): every level and the back button's slot.
+    static constexpr unsigned int kAllLevelsUnlocked = kButtonCount;
 
     static LevelSelectScreen* Instance();
 
@@ -38,7 +40,7 @@ public:
     bool IsOpen() const { return m_background.m_isVisible; }
     Widgets AllWidgets();
 
-    // The level buttons on screen: those below the unlocked count, at least the first, at most all fifteen.
+    // The level buttons on screen: those below the unlocked count, at least the first, at most every level.
     int OpenLevelCount() const;
 
     // Reads the count from "LevelLocking.txt" in the save folder: the last number in the file, at least 1 and at

@@ -45,9 +45,6 @@ namespace ZENDAR
 
 namespace
 {
-// The fifteen levels; the two names after them (the end of the game, the test level) count no progress.
-constexpr int kLevelCount = kJournalFileCount;
-
 constexpr float kFadeSeconds = 2.0f;
 
 void LogVector(const char* label, const glm::vec3& v)
@@ -226,7 +223,7 @@ void GS_Level_Init()
     objects.setIsLevelLoaded(true);
     const int index = objects.m_CurrentLevel;
     JournalScreen::Instance()->LoadPages(JournalFilePath(index));
-    // Only the fifteen levels open levels: the test level would otherwise open every one of them.
+    // Only the game's levels open levels: the test level would otherwise open every one of them.
     LevelSelectScreen* progress = LevelSelectScreen::Instance();
     if (index >= 0 && index < kLevelCount && progress->m_unlockedCount < static_cast<unsigned int>(index + 1))
     {

@@ -46,10 +46,9 @@ double Percentile(std::vector<double> values, double p)
 // The playthrough of every level in the game's order; an empty path where a level has none.
 std::vector<std::string> ShippedScripts()
 {
-    constexpr int kLevels = 15;
     std::vector<std::string> scripts;
     const fs::path folder = fs::path(TOVALINE_SOURCE_DIR) / "tests" / "playthroughs";
-    for (int i = 0; i < kLevels; ++i)
+    for (int i = 0; i < kLevelCount; ++i)
     {
         const fs::path script = folder / (LevelCode(LevelNames[i]) + ".txt");
         scripts.push_back(fs::is_regular_file(script) ? script.string() : std::string());

@@ -32,8 +32,6 @@ using namespace ZENDAR;
 
 namespace
 {
-constexpr int kLevels = 15;
-
 // The game goes while the test program still holds everything its close step frees.
 class ShutDownTheGame : public testing::Environment
 {
@@ -98,10 +96,10 @@ TEST(Chain, FromAFreshSaveEveryLevelLeadsToTheNextAndTheLastToTheCreditsAndBackT
     // The intro ends by itself, with its sound.
     ASSERT_TRUE(game.RunUntil([&] { return states.m_CurrentState != GS_INTRO; }, 1200)) << "the intro never ended";
 
-    for (int index = 0; index < kLevels; ++index)
+    for (int index = 0; index < kLevelCount; ++index)
     {
         const std::string code = LevelCode(LevelNames[index]);
-        const std::string next = index + 1 < kLevels ? LevelCode(LevelNames[index + 1]) : "END_OF_LEVEL";
+        const std::string next = index + 1 < kLevelCount ? LevelCode(LevelNames[index + 1]) : "END_OF_LEVEL";
         SCOPED_TRACE("level " + code);
         ASSERT_TRUE(game.RunUntil([&] { return AtTitleCard(index); }, 900))
             << "did not reach its title card: state " << states.m_CurrentState << ", level "
@@ -114,7 +112,7 @@ TEST(Chain, FromAFreshSaveEveryLevelLeadsToTheNextAndTheLastToTheCreditsAndBackT
         const glm::vec3 at = exit->m_PHYComponent->m_Position;
         game.Quietly([at] { PlacePlayerAtRest(at); });
         const bool left = game.RunUntil(
-            [&] { return index + 1 < kLevels ? AtTitleCard(index + 1) : states.m_CurrentState == GS_CREDITS; }, 900);
+            [&] { return index + 1 < kLevelCount ? AtTitleCard(index + 1) : states.m_CurrentState == GS_CREDITS; }, 900);
         ASSERT_TRUE(left) << "standing on its exit " << exit->m_GoInstID << " did not lead to " << next;
     }
 
@@ -139,11 +137,11 @@ TEST(Chain, FromAFreshSaveEveryLevelLeadsToTheNextAndTheLastToTheCreditsAndBackT
     EXPECT_NEAR(frames, expected, 60) << "the credits run their pages and one scroll of the image";
 
     // Every level is open now, in the save file and in the level select.
-    EXPECT_GE(std::stoi("0" + SavedUnlockCount()), kLevels) << "the save holds \"" << SavedUnlockCount() << "\"";
+    EXPECT_GE(std::stoi("0" + SavedUnlockCount()), kLevelCount) << "the save holds \"" << SavedUnlockCount() << "\"";
     ASSERT_TRUE(game.RunUntil([&] { return !menu.m_fadingIn; }, 300));
     ClickButton(game, menu.m_buttons[MainMenu::Start]);
     ASSERT_TRUE(select.IsOpen());
-    EXPECT_EQ(select.OpenLevelCount(), kLevels);
-    for (int i = 0; i < kLevels; ++i)
+    EXPECT_EQ(select.OpenLevelCount(), kLevelCount);
+    for (int i = 0; i < kLevelCount; ++i)
         EXPECT_TRUE(select.m_buttons[i].m_isVisible) << "the button of " << LevelNames[i];
 }

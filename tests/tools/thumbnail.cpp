@@ -30,7 +30,7 @@ namespace
 std::filesystem::path ThumbnailFile(const std::string& code)
 {
     const int index = FindLevelIndex(code);
-    if (index < 0 || index >= kLevelButtonCount)
+    if (index < 0 || index >= kLevelCount)
         return {};
     const std::string id = LevelThumbnailTextures[index];
     const std::string source = TOVALINE_SOURCE_DIR;

@@ -38,6 +38,7 @@ MANIFEST = os.path.join(XML, "LevelDataManifest.xml")
 PAGES_PER_LEVEL = 3
 
 sys.path.insert(0, os.path.join(ROOT, "tools"))
+from level_names import level_titles  # noqa: E402
 
 # The ability bits of the game (world/AbilityFlag.h).
 NONE, DILATE, RADIANCE, ETHEREAL, ANTIGRAVITY, MOTION = 0, 1, 2, 4, 8, 16
@@ -52,20 +53,11 @@ class LevelError(Exception):
     pass
 
 
-def level_titles():
-    """The fifteen level titles, by level index, as the game's own table holds them."""
-    with open(os.path.join(ROOT, "world", "LevelNames.cpp"), encoding="utf-8") as f:
-        titles = re.findall(r'"(\d-\d [^"]+)"', f.read())
-    if len(titles) != 15:
-        raise LevelError("world/LevelNames.cpp should hold 15 level titles, found %d" % len(titles))
-    return titles
-
-
 def title_of(code):
     for title in level_titles():
         if title.split(" ", 1)[0] == code:
             return title
-    raise LevelError("no level has the code %r (see world/LevelNames.cpp)" % code)
+    raise LevelError("no level has the code %r (see world/LevelNames.h)" % code)
 
 
 def num(value):

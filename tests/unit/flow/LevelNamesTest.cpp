@@ -11,6 +11,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <iterator>
 
 using namespace ZENDAR;
 
@@ -43,11 +44,12 @@ void ExpectEveryEntryIsALevelWithItsFiles(const LevelManifest& manifest, const f
 }
 } // namespace
 
-TEST(LevelNames, FifteenLevelsInFourChaptersThenTheEndAndTheTestLevel)
+TEST(LevelNames, TheLevelsInFourChaptersThenTheEndAndTheTestLevel)
 {
     const char* const codes[] = {"1-1", "1-2", "1-3", "1-4", "1-5", "2-1", "2-2", "2-3",
                                  "3-1", "3-2", "3-3", "3-4", "4-1", "4-2", "4-3"};
-    for (int i = 0; i < 15; ++i)
+    ASSERT_EQ(kLevelCount, static_cast<int>(std::size(codes)));
+    for (int i = 0; i < kLevelCount; ++i)
     {
         const std::string& title = LevelNames[i];
         EXPECT_EQ(LevelCode(title), codes[i]) << title;
@@ -59,8 +61,8 @@ TEST(LevelNames, FifteenLevelsInFourChaptersThenTheEndAndTheTestLevel)
         EXPECT_NE(words.front(), ' ') << title;
         EXPECT_NE(words.back(), ' ') << title;
     }
-    EXPECT_EQ(LevelNames[15], "END_OF_LEVEL");
-    EXPECT_EQ(LevelNames[16], "TEST LEVEL");
+    EXPECT_EQ(LevelNames[kLevelCount], "END_OF_LEVEL");
+    EXPECT_EQ(LevelNames[kLevelCount + 1], "TEST LEVEL");
     EXPECT_EQ(LevelCode("END_OF_LEVEL"), "END_OF_LEVEL") << "a title without a space is its own code";
     EXPECT_EQ(LevelCode("TEST LEVEL"), "TEST");
 }
@@ -86,7 +88,7 @@ TEST(LevelNames, EveryLevelHasItsShippedManifestEntryAndEveryEntryItsFiles)
     const bool loaded = manifest.Load(file.string());
     const std::string log = testing::internal::GetCapturedStdout();
     ASSERT_TRUE(loaded) << log;
-    for (int i = 0; i < 15; ++i)
+    for (int i = 0; i < kLevelCount; ++i)
         EXPECT_NE(manifest.Find(LevelNames[i]), nullptr) << "no manifest entry under \"" << LevelNames[i] << "\"";
     ExpectEveryEntryIsALevelWithItsFiles(manifest, root);
 }

@@ -47,7 +47,7 @@ protected:
     static int VisibleLevelButtons()
     {
         int n = 0;
-        for (int i = 0; i < kLevelButtonCount; ++i)
+        for (int i = 0; i < kLevelCount; ++i)
             n += LevelSelectScreen::Instance()->m_buttons[i].m_isVisible ? 1 : 0;
         return n;
     }

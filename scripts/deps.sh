@@ -12,6 +12,8 @@ PACKAGES=(
   libgl1-mesa-dri libglx-mesa0
   # running headless and driving the game in tests
   xvfb xauth xdotool x11-utils imagemagick sox
+  # the content generators that a test runs again (tools/build_content.py): Python, the fonts, sox's Vorbis
+  python3 fonts-dejavu-core libsox-fmt-base
 )
 
 missing=()

@@ -2,9 +2,9 @@
 """Makes the content of the abilities and characters: the interactables' ability textures (what an object shows for
 its selected ability), the crosshair's inner icons for the held ability, the guide's and the companion's models and
 textures, and the soft dot the two particle effects "MotionAura7" and "Companion4" draw with. The output is
-committed under Resources; run this again only to change it.
+committed under Resources; run this again, from the repository root, only to change it.
 
-    python3 tools/gen_ability_content.py [repository root]
+    python3 tools/gen_ability_content.py
 
 Each model is one mesh (the model loader reads the first mesh only), centred on the origin within a unit box, so
 that its fitted volumes match the scale the layout gives it."""
@@ -13,13 +13,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from content_files import convert  # noqa: E402
 from gen_render_content import MODELS, TEXTURES, write_obj  # noqa: E402
-from gen_render_content import magick as convert  # noqa: E402
-
-
-def magick(*args):
-    """The output without time stamps, so that running the generator again changes no committed bytes."""
-    convert(*args[:-1], "-define", "png:exclude-chunks=date,time", args[-1])
 
 # Ability colours, shared by the object textures, the crosshair icons and the effects.
 DILATE = "#f08a24"
@@ -30,7 +25,7 @@ EMPTY = "#8a8f98"
 
 def face_texture(name, base, rim, motif):
     """128 x 128: a framed panel in the ability's colour with its motif in the middle, the same on every face."""
-    magick("-size", "128x128", "xc:%s" % base, "-fill", "none", "-stroke", rim, "-strokewidth", "8",
+    convert("-size", "128x128", "xc:%s" % base, "-fill", "none", "-stroke", rim, "-strokewidth", "8",
            "-draw", "rectangle 4,4 123,123", *motif, "PNG32:" + os.path.join(TEXTURES, name))
 
 
@@ -63,15 +58,15 @@ def inner_icons():
     """64 x 64 icons on transparency, drawn inside the crosshair: a filled disc of the held ability's colour, or an
     empty ring when nothing is held."""
     for name, colour in (("InnerDilate.png", DILATE), ("InnerEthereal.png", ETHEREAL), ("InnerMotion.png", MOTION)):
-        magick("-size", "64x64", "xc:none", "-fill", colour, "-stroke", "#ffffff", "-strokewidth", "3",
+        convert("-size", "64x64", "xc:none", "-fill", colour, "-stroke", "#ffffff", "-strokewidth", "3",
                "-draw", "circle 32,32 32,12", "PNG32:" + os.path.join(TEXTURES, name))
-    magick("-size", "64x64", "xc:none", "-fill", "none", "-stroke", "#ffffff", "-strokewidth", "3",
+    convert("-size", "64x64", "xc:none", "-fill", "none", "-stroke", "#ffffff", "-strokewidth", "3",
            "-draw", "circle 32,32 32,14", "PNG32:" + os.path.join(TEXTURES, "InnerEmpty.png"))
 
 
 def particle_dot():
     """A soft white dot fading to transparent; the effects tint it."""
-    magick("-size", "32x32", "radial-gradient:white-none", "PNG32:" + os.path.join(TEXTURES, "ParticleAura.png"))
+    convert("-size", "32x32", "radial-gradient:white-none", "PNG32:" + os.path.join(TEXTURES, "ParticleAura.png"))
 
 
 def mesh():
@@ -145,12 +140,12 @@ def companion():
 def character_textures():
     # The guide: a warm golden body (left half), a paler crest, and light wings (right part); two dark eyes on the
     # body's front (its texture seam lies on +x, so -z sits a quarter of the strip in).
-    magick("-size", "64x64", "gradient:#ffe9a0-#e0a030", "-fill", "#302010", "-draw", "circle 10,26 10,23",
+    convert("-size", "64x64", "gradient:#ffe9a0-#e0a030", "-fill", "#302010", "-draw", "circle 10,26 10,23",
            "-draw", "circle 22,26 22,23",
            "(", "-size", "13x64", "xc:#fff6d0", ")", "(", "-size", "51x64", "gradient:#fffdf4-#f6d890", ")",
            "+append", "+repage", "PNG32:" + os.path.join(TEXTURES, "Baka.png"))
     # The companion: a cool violet crystal, lighter at the tips.
-    magick("-size", "64x64", "gradient:#e8dcff-#7a4ad8", "PNG32:" + os.path.join(TEXTURES, "Companion.png"))
+    convert("-size", "64x64", "gradient:#e8dcff-#7a4ad8", "PNG32:" + os.path.join(TEXTURES, "Companion.png"))
 
 
 def main():

@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
 # Makes the game's sounds (Resources/Audio) and the audio test fixtures (tests/fixtures/audio) with sox.
-# The output is committed; run this again only to change a sound. Usage: tools/gen_audio.sh
+# The output is committed; run this again, from the repository root, only to change a sound. Usage: tools/gen_audio.sh
 #
 # Effects are short mono WAVs at 22050 Hz; the intro's rain is a mono OGG Vorbis. The music comes from
 # tools/gen_music.py. Resources/XML/AudioFileList.xml names them all.
 set -euo pipefail
-cd "$(dirname "$0")/.."
 command -v sox >/dev/null || { echo "sox is needed (apt-get install sox)" >&2; exit 1; }
 
 out=Resources/Audio

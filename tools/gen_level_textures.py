@@ -5,7 +5,7 @@ the floating page that opens a level's journal. Each is a 128 x 128 RGBA PNG und
 in Resources/Config/Texture3DFileList.txt. The cube model maps a whole texture onto each face, so the pictures read
 well stretched over a large block: broad shapes, soft grain.
 
-    python3 tools/gen_level_textures.py
+    python3 tools/gen_level_textures.py    (from the repository root)
 
 Needs ImageMagick's convert. Seeds are fixed, so a rerun writes the same files.
 """
@@ -15,8 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ui_style import check_tools, save  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-OUT = os.path.join(ROOT, "Resources", "Textures", "Level")
+OUT = os.path.join("Resources", "Textures", "Level")
 S = 128
 
 

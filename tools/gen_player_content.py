@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
 """Makes the player's model and texture: a small cloaked figure, one mesh (the model loader reads the first mesh
 only), 0.5 wide and deep and 1 tall, centred on the origin like the body's box; and its texture, the cloak on the
-left half and the face on the right. The output is committed under Resources; run this again only to change it.
+left half and the face on the right. The output is committed under Resources; run this again, from the repository root, only to change it.
 
-    python3 tools/gen_player_content.py [repository root]"""
+    python3 tools/gen_player_content.py"""
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_render_content import MODELS, TEXTURES, magick, write_obj  # noqa: E402
+from content_files import convert  # noqa: E402
+from gen_render_content import MODELS, TEXTURES, write_obj  # noqa: E402
 
 SLICES = 16
 
@@ -79,7 +80,7 @@ def main():
     # hem with a light trim, fading to violet at the shoulders. Face: warm skin with two dark eyes facing -z (the
     # texture's seam lies on +x) under dark hair.
     out = os.path.join(TEXTURES, "Player.png")
-    magick("-size", "64x128", "gradient:#1f2f6e-#6a3f9a", "-fill", "#d8c8a0", "-draw", "rectangle 0,0 63,7",
+    convert("-size", "64x128", "gradient:#1f2f6e-#6a3f9a", "-fill", "#d8c8a0", "-draw", "rectangle 0,0 63,7",
            "(", "-size", "64x128", "xc:#e8b890", "-fill", "#2a1a10", "-draw", "circle 44,66 44,62",
            "-draw", "circle 52,66 52,62", "-fill", "#5a3a24", "-draw", "rectangle 0,84 63,127", ")",
            "+append", "+repage", "PNG32:" + out)

@@ -1,24 +1,27 @@
 #!/usr/bin/env python3
 """Makes the procedural content of the renderer: the primitive models (OBJ), the plain textures and the three
-skyboxes. The output is committed under Resources; run this again only to change it.
+skyboxes. The output is committed under Resources; run this again, from the repository root, only to change it
+(tools/build_content.py runs every generator).
 
-    python3 tools/gen_render_content.py [repository root]
+    python3 tools/gen_render_content.py
 
 Images are written with ImageMagick as 8-bit RGBA PNG (PNG32:) and, for the checker texture, as an RLE TGA."""
 import math
 import os
-import subprocess
 import sys
 
-ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
-MODELS = os.path.join(ROOT, "Resources", "Models")
-TEXTURES = os.path.join(ROOT, "Resources", "Textures")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from content_files import convert  # noqa: E402
+
+MODELS = os.path.join("Resources", "Models")
+TEXTURES = os.path.join("Resources", "Textures")
 SKYBOX = os.path.join(TEXTURES, "Skybox")
 
 
 def write_obj(name, comment, positions, normals, uvs, faces):
     """faces: lists of (position, uv, normal) index triples, 0-based."""
     path = os.path.join(MODELS, name)
+    os.makedirs(MODELS, exist_ok=True)
     with open(path, "w", newline="\n") as f:
         f.write("# %s\n" % comment)
         for p in positions:
@@ -144,24 +147,20 @@ def quad():
     return positions, normals, uvs, faces
 
 
-def magick(*args):
-    subprocess.run(["convert", *args], check=True)
-
-
 def sky_faces(name, top, horizon, bottom, sun=None):
     """Six 128 x 128 faces of a vertical gradient: the sides run from the horizon colour up to the top colour."""
     size = "128x128"
     faces = {}
     for face in ("right", "left", "front", "back"):
         out = os.path.join(SKYBOX, "%s_%s.png" % (name, face))
-        magick("-size", "128x64", "gradient:%s-%s" % (top, horizon), "-size", "128x64",
+        convert("-size", "128x64", "gradient:%s-%s" % (top, horizon), "-size", "128x64",
                "gradient:%s-%s" % (horizon, bottom), "-append", "PNG32:" + out)
         faces[face] = out
-    magick("-size", size, "xc:%s" % top, "PNG32:" + os.path.join(SKYBOX, "%s_top.png" % name))
-    magick("-size", size, "xc:%s" % bottom, "PNG32:" + os.path.join(SKYBOX, "%s_bottom.png" % name))
+    convert("-size", size, "xc:%s" % top, "PNG32:" + os.path.join(SKYBOX, "%s_top.png" % name))
+    convert("-size", size, "xc:%s" % bottom, "PNG32:" + os.path.join(SKYBOX, "%s_bottom.png" % name))
     if sun:
         front = os.path.join(SKYBOX, "%s_front.png" % name)
-        magick(front, "-fill", sun, "-draw", "circle 64,40 64,32", "PNG32:" + front)
+        convert(front, "-fill", sun, "-draw", "circle 64,40 64,32", "PNG32:" + front)
 
 
 def main():
@@ -175,9 +174,9 @@ def main():
     write_obj("InteractableCube.obj", "cube of side 1 with chamfered edges: new interactables in the editor",
               *chamfered_cube(0.5, 0.08))
 
-    magick("-size", "4x4", "xc:white", "PNG32:" + os.path.join(TEXTURES, "White.png"))
-    magick("-size", "4x4", "xc:black", "PNG32:" + os.path.join(TEXTURES, "Black.png"))
-    magick("-size", "64x64", "pattern:checkerboard", "-fill", "#c8a060", "-opaque", "black",
+    convert("-size", "4x4", "xc:white", "PNG32:" + os.path.join(TEXTURES, "White.png"))
+    convert("-size", "4x4", "xc:black", "PNG32:" + os.path.join(TEXTURES, "Black.png"))
+    convert("-size", "64x64", "pattern:checkerboard", "-fill", "#c8a060", "-opaque", "black",
            "-type", "TrueColor", "-compress", "RLE", "TGA:" + os.path.join(TEXTURES, "Checker.tga"))
 
     sky_faces("day", "#3a6fc4", "#a9cdf0", "#6b7f5a", sun="#fff4c8")

@@ -10,19 +10,15 @@ Font sheets: 93 glyph cells in one row, cell g holding the character the text re
 covers on screen, so the glyphs stay smooth when the texture is filtered down.
 """
 import os
-import subprocess
 import sys
 import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from content_files import convert as run  # noqa: E402
 
 FONT_DIR = "/usr/share/fonts/truetype/dejavu"
 OUT = "Resources/Textures"
 CELL_W, CELL_H, CELLS = 24, 80, 93
-
-
-def run(*args):
-    # Without time stamps, so that drawing the same picture again gives the same file.
-    *options, output = args
-    subprocess.run(["convert", *options, "-strip", "-define", "png:exclude-chunks=date,time", output], check=True)
 
 
 def cell_char(g):

@@ -13,6 +13,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from content_files import convert  # noqa: E402
+
 FONT_DIR = "/usr/share/fonts/truetype/dejavu"
 SERIF = os.path.join(FONT_DIR, "DejaVuSerif.ttf")
 SERIF_BOLD = os.path.join(FONT_DIR, "DejaVuSerif-Bold.ttf")
@@ -49,14 +52,9 @@ def check_tools():
 
 
 def save(*args):
-    """Runs convert with the last argument as the output PNG: 8-bit RGBA, without time stamps or other metadata, so
-    that drawing the same picture again writes the same bytes."""
+    """Runs convert with the last argument as the output PNG: 8-bit RGBA, without time stamps (content_files)."""
     *options, output = args
-    # A bare file name lands in the current folder, which exists.
-    if os.path.dirname(output):
-        os.makedirs(os.path.dirname(output), exist_ok=True)
-    subprocess.run(["convert", *options, "-strip", "-define", "png:exclude-chunks=date,time", "PNG32:" + output],
-                   check=True)
+    convert(*options, "PNG32:" + output)
 
 
 def text_arg(text):

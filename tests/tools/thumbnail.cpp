@@ -2,9 +2,10 @@
 // menus are laid out for, with the level's "Thumbnail" camera script holding the view (the player's own view after
 // the title card when the level has none), without subtitles or HUD; the frame is cut to the thumbnail's shape and
 // scaled to it.
-//   tovaline_thumbnail CODE [OUT.png] [--size WxH]
-// Without OUT it writes the level's own thumbnail in the source tree: the file that the texture list names for the
-// level's entry of the level select's thumbnail table. tools/levels/thumbnails.sh runs it for the levels made.
+//   tovaline_thumbnail CODE [OUT.png] [--size WxH] [--root DIR]
+// Without OUT it writes the level's own thumbnail: the file that the texture list names for the level's entry of the
+// level select's thumbnail table, under DIR (the source tree by default; the content check gives a folder of its
+// own). tools/levels/thumbnails.sh runs it for the levels made.
 #include "driver/FrameDriver.h"
 #include "engine/TextureMgr.h"
 #include "engine/Utilities.h"
@@ -26,8 +27,9 @@ using namespace ZENDAR;
 
 namespace
 {
-// The file of the level's thumbnail texture, as the level select's texture list names it; empty when none.
-std::filesystem::path ThumbnailFile(const std::string& code)
+// The file of the level's thumbnail texture under the root, as the level select's texture list names it; empty
+// when none.
+std::filesystem::path ThumbnailFile(const std::string& code, const std::filesystem::path& root)
 {
     const int index = FindLevelIndex(code);
     if (index < 0 || index >= kLevelCount)
@@ -40,7 +42,7 @@ std::filesystem::path ThumbnailFile(const std::string& code)
     {
         const TextureEntry entry = TextureMgr::ParseEntry(line);
         if (entry.identifier == id)
-            return std::filesystem::path(source) / PLATFORM::NativePath(entry.path);
+            return root / PLATFORM::NativePath(entry.path);
     }
     return {};
 }
@@ -50,6 +52,7 @@ int main(int argc, char** argv)
 {
     std::string code;
     std::filesystem::path out;
+    std::filesystem::path root = TOVALINE_SOURCE_DIR;
     int width = 448, height = 252;
     for (int i = 1; i < argc; ++i)
     {
@@ -61,6 +64,8 @@ int main(int argc, char** argv)
                 return 2;
             }
         }
+        else if (std::strcmp(argv[i], "--root") == 0 && i + 1 < argc)
+            root = std::filesystem::absolute(argv[++i]);
         else if (code.empty())
             code = argv[i];
         else
@@ -68,11 +73,11 @@ int main(int argc, char** argv)
     }
     if (code.empty())
     {
-        std::fprintf(stderr, "usage: %s CODE [OUT.png] [--size WxH]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s CODE [OUT.png] [--size WxH] [--root DIR]\n", argv[0]);
         return 2;
     }
     if (out.empty())
-        out = ThumbnailFile(code);
+        out = ThumbnailFile(code, root);
     if (out.empty())
     {
         std::fprintf(stderr, "%s: no thumbnail texture is listed for this level\n", code.c_str());

@@ -31,8 +31,9 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
-XML = os.path.join(ROOT, "Resources", "XML")
-PAGES = os.path.join(ROOT, "Resources", "Textures", "UI", "Journal", "Pages")
+# The files are written under the current folder (content_files.py): the repository root, or the content check's.
+XML = os.path.join("Resources", "XML")
+PAGES = os.path.join("Resources", "Textures", "UI", "Journal", "Pages")
 MANIFEST = os.path.join(XML, "LevelDataManifest.xml")
 # Every level has this many journal page textures in the demand list; its journal names those it uses.
 PAGES_PER_LEVEL = 3

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Renders the level select's thumbnails: each level as the game draws it, through the frame driver, from the level's
 # "Thumbnail" camera script (its start view without one), scaled to 448 x 252, into the level's thumbnail file
-# (Resources/Textures/UI/LevelThumbnails/). Needs the build with tests (build/tests/tovaline_thumbnail) and a display;
-# without one it starts Xvfb.
+# (Resources/Textures/UI/LevelThumbnails/) under the current folder, like every content generator (the game itself
+# runs in the repository, on the levels committed there). Needs the build with tests (build/tests/tovaline_thumbnail)
+# and a display; without one it starts Xvfb.
 #   tools/levels/thumbnails.sh            every level that is made (placeholders keep their placeholder picture)
 #   tools/levels/thumbnails.sh 1-2 1-3    the levels named
 set -euo pipefail
+out=$PWD
 cd "$(dirname "$0")/../.."
 tool=${THUMBNAIL_BIN:-build/tests/tovaline_thumbnail}
 if [ ! -x "$tool" ]; then
@@ -24,6 +26,6 @@ if [ ${#codes[@]} -eq 0 ]; then
   done
 fi
 for code in "${codes[@]}"; do
-  "$tool" "$code" > /dev/null
+  "$tool" "$code" --root "$out" > /dev/null
   echo "thumbnail of $code"
 done

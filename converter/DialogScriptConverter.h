@@ -1,3 +1,7 @@
+// Quillet's conversion: a dialog script, read line by line, becomes the entries of a level's dialog file. Groups of
+// one line or an exchange of two are keyed by the script's name and their number; speaker tags pick a font,
+// "time:" markers a display time, "comment:" lines become XML comments and "<end>" ends a conversation. What
+// converts but probably not as the writer meant is kept as warnings with its line.
 #pragma once
 
 #include "DialogXmlWriter.h"

@@ -1,3 +1,5 @@
+// The dialog file Quillet writes: the game's DialogData records as XML, laid out as the game's DialogDatabase reads
+// them, with their values escaped and the characters XML cannot hold taken out of the text.
 #pragma once
 
 #include <cstddef>
@@ -10,7 +12,7 @@ namespace QUILLET
 
 // The game's reflection names DialogData and its members by these type ids: the 32-bit FNV-1a hashes of
 // "struct ZENDAR::DialogData", of the std::string, unsigned int and float member-pointer types of DialogData,
-// read as signed numbers. The game only compares them with BASETYPEID "0", yet files made before carry exactly
+// read as signed numbers. The game only compares them with BASETYPEID "0", yet every dialog file carries exactly
 // these, so they stay fixed here.
 constexpr long kDialogDataTypeID = -484578728;
 constexpr long kStringMemberTypeID = 1882979794;
@@ -28,7 +30,7 @@ struct DialogEntry
     unsigned font = 0;
 };
 
-// Writes the dialog file the game's DialogDatabase reads, byte for byte in the layout files made before expect.
+// Writes the dialog file the game's DialogDatabase reads, byte for byte in the layout every dialog file has.
 class DialogXmlWriter
 {
 public:

@@ -1,3 +1,6 @@
+// Quillet as a program: the files one run works with, and the run itself, which reads the script, converts it and
+// puts the dialog file beside it (written under a temporary name, then renamed over the old one), with its exit
+// status and its messages.
 #pragma once
 
 #include <ostream>

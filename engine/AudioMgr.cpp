@@ -213,8 +213,8 @@ void AudioMgr::SetGroupVolume(int type, float volume)
     }
 }
 
-// A group change used to unmute its group. It no longer does: the options screen's mute means silence until it is
-// lifted, and the pause fade must not bring music back while the window is in the background.
+// A group's volume leaves the mute as it is: the options screen's mute means silence until it is lifted, and the
+// pause fade must not bring music back while the window is in the background.
 void AudioMgr::SetBGMVolume(float volume)
 {
     m_BGMVolume = ClampUnit(volume);

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Lists every #include that runs against the layering of DESIGN.md section 5 and fails when there is one. The order
+# Lists every #include that runs against the layering (README.md, Layout) and fails when there is one. The order
 # is platform, reflection, engine, world, then flow and editor side by side, then the composition root (game) on
 # top: a folder may include its own and any lower layer, and flow and editor may not include each other. Inside flow
 # the same holds for its rooms, from the bottom: level, hud, story, triggers, menus, states.

@@ -3,9 +3,9 @@
 # The screen is killed when the sourcing shell exits.
 
 start_xvfb() {
-  # Xvfb picks a free display number itself and writes it to fd 3 once it accepts connections. Choosing the number
-  # here instead let two scripts started at the same moment pick the same one: the second server failed, its script
-  # used the first one's, and lost its display when that script ended.
+  # Xvfb picks a free display number itself and writes it to fd 3 once it accepts connections, so two scripts started
+  # at the same moment never get the same one (a number chosen here could be taken by the other script's server
+  # first, leaving this script on a display that goes away when the other script ends).
   local numfile
   numfile=$(mktemp)
   Xvfb -displayfd 3 -noreset -screen 0 1440x900x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &

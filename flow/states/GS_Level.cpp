@@ -104,8 +104,8 @@ void GS_Level_Load()
                               "TEX_BTN_START_OFF", OnButtonHover, GS_Level_OnStart);
     state.m_StartButton.m_textureOff = "TEX_BTN_START_OFF";
     state.m_StartButton.m_textureOn = "TEX_BTN_START_ON";
-    // A checkpoint belongs to the level it was taken in. Kept past a return to the menu, it made the next level
-    // start without its title card, under the black card screen, at the old level's checkpoint.
+    // A checkpoint belongs to the level it was taken in: kept past a return to the menu, it would start the next
+    // level at the old level's checkpoint, without its title card, under the black card screen.
     Player::Instance().m_HasCheckpoint = false;
 }
 

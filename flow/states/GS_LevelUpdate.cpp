@@ -58,7 +58,9 @@ void TickDialog()
     DialogPlayer::Instance().Update(FrameTimer::Instance().GetFrameTime());
 }
 
-// Steps 8.1 to 8.8 of the update: what runs of the world both while it plays and while the title card waits.
+// What runs of the world both while it plays and while the title card waits: the camera follows the player, the
+// player moves, a death and the end of the level are seen to, the companion moves, the physics steps, the hovering
+// objects bob.
 void UpdateWorldStep(float dt)
 {
     double step = dt;

@@ -1,4 +1,4 @@
-// The converted file is compared byte for byte: the game and every dialog file made before rely on the layout.
+// The converted file is compared byte for byte: the game and the committed dialog files rely on the layout.
 
 #include "DialogScriptConverter.h"
 #include "QuilletTestSupport.h"

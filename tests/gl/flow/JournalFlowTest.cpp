@@ -132,13 +132,13 @@ TEST_F(JournalFlowTest, NextLevelLeadsToTheFollowingLevelAndClosesTheJournal)
         int level;
         int levelAfter;
         bool requested;  // the level state is asked to fade out and build it
-        bool toCredits;  // 4-3 leads to the credits
+        bool toCredits;  // the last level leads to the credits
         bool closed;
     } cases[] = {
         {0, 1, true, false, true},
         {7, 8, true, false, true},
-        {14, 15, true, true, true},
-        {16, 16, false, false, false}, // the test level: nothing follows it
+        {kLevelCount - 1, kLevelCount, true, true, true},
+        {kLevelCount + 1, kLevelCount + 1, false, false, false}, // the test level: nothing follows it
     };
     Application& app = Application::Instance();
     GameStateMgr& states = GameStateMgr::Instance();

@@ -106,7 +106,7 @@ std::vector<NamedTextures> ScreenTextures()
         {"editor", {"TEX_DEEP_RED"}},
     };
     // Title cards: "TEX_" and the level's code.
-    for (int i = 0; i < 15; ++i)
+    for (int i = 0; i < ZENDAR::kLevelCount; ++i)
         screens[8].ids.push_back("TEX_" + ZENDAR::LevelCode(ZENDAR::LevelNames[i]));
     screens[0].ids.insert(screens[0].ids.begin(), {"TEX_MAINMENU", "TEX_MAINMENU_TITLE"});
     for (const char* toggle : {"MUTE", "FULLSCREEN"})

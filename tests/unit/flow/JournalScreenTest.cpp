@@ -253,8 +253,9 @@ TEST_F(JournalScreenTest, EachPlayableLevelHasItsPageListFileAndNoOtherIndexRead
 {
     EXPECT_EQ(JournalFilePath(0), "Resources\\XML\\JournalFiles\\Journal1-1.txt");
     EXPECT_EQ(JournalFilePath(5), "Resources\\XML\\JournalFiles\\Journal2-1.txt");
-    EXPECT_EQ(JournalFilePath(14), "Resources\\XML\\JournalFiles\\Journal4-3.txt");
-    for (int index : {-1, 15, 16, 17, 1000})
+    EXPECT_EQ(JournalFilePath(kLevelCount - 1), "Resources\\XML\\JournalFiles\\Journal4-3.txt");
+    // The end of the game and the test level have none, nor anything past them.
+    for (int index : {-1, kLevelCount, kLevelCount + 1, kLevelCount + 2, 1000})
         EXPECT_EQ(JournalFilePath(index), "") << index;
 }
 } // namespace

@@ -90,7 +90,7 @@ const std::vector<Level>& ShippedLevels()
         manifest.Load(Source(LevelManifest::kPath).string());
         testing::internal::GetCapturedStdout();
         std::vector<Level> found;
-        for (int i = 0; i < 15; ++i)
+        for (int i = 0; i < kLevelCount; ++i)
             if (const LevelData* data = manifest.Find(LevelNames[i]))
                 found.push_back({i, LevelNames[i], LevelCode(LevelNames[i]), *data});
         return found;
@@ -269,7 +269,7 @@ TEST(LevelContent, DialogFilesAreWhatQuilletMakesOfTheirScripts)
         EXPECT_EQ(ReadText(fs::path(temp.Path()) / xml.filename()), ReadText(xml))
             << xml.filename() << " is not what Quillet makes of " << name << " (convert it again)";
     }
-    EXPECT_GE(scripts, 15);
+    EXPECT_GE(scripts, kLevelCount);
 }
 
 TEST(LevelContent, JournalPagesAndThumbnailsArePicturesOfTheirShownSize)

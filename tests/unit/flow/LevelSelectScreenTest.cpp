@@ -64,10 +64,24 @@ TEST_F(LevelSelectScreenTest, TheSaveFileDecidesTheLevelsOnOffer)
         unsigned int count;
         int buttons;
     };
+    // Every level, and the unlock-all key's count, which opens every level too.
+    const unsigned int all = LevelSelectScreen::kAllLevelsUnlocked;
+    const std::string levels = std::to_string(kLevelCount), unlockAll = std::to_string(all);
     const Case cases[] = {
-        {nullptr, 1, 1},    {"1", 1, 1},      {"3", 3, 3},       {"3\n", 3, 3},  {"15", 15, 15},
-        {"16", 16, 15},     {"0", 1, 1},      {"", 1, 1},        {"2 9 5", 5, 5}, {"250", 16, 15},
-        {"99999999999999999999999", 16, 15}, {"abc", 1, 1},     {"-1", 1, 1},    {"4 junk", 4, 4},
+        {nullptr, 1, 1},
+        {"1", 1, 1},
+        {"3", 3, 3},
+        {"3\n", 3, 3},
+        {levels.c_str(), kLevelCount, kLevelCount},
+        {unlockAll.c_str(), all, kLevelCount},
+        {"0", 1, 1},
+        {"", 1, 1},
+        {"2 9 5", 5, 5},
+        {"250", all, kLevelCount},
+        {"99999999999999999999999", all, kLevelCount},
+        {"abc", 1, 1},
+        {"-1", 1, 1},
+        {"4 junk", 4, 4},
     };
     for (const Case& c : cases)
     {
@@ -85,7 +99,7 @@ TEST_F(LevelSelectScreenTest, TheSaveFileDecidesTheLevelsOnOffer)
 
 TEST_F(LevelSelectScreenTest, OnlyALevelButtonUnderThePointerChoosesALevel)
 {
-    WriteSave("16");
+    WriteSave(std::to_string(LevelSelectScreen::kAllLevelsUnlocked));
     LayOutAndShow();
     LevelSelectScreen* screen = LevelSelectScreen::Instance();
     PointAt(screen->m_buttons[6]);

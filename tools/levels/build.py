@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Builds levels from their descriptions in this folder (see levelkit.py and docs/levels.md):
+"""Builds levels from their descriptions in this folder (see levelkit.py and docs/levels.md), from the repository
+root:
 
     python3 tools/levels/build.py            every level
     python3 tools/levels/build.py 1-2 1-3    the levels named

@@ -2,7 +2,8 @@
 
 A level's description is tools/levels/<code>.py (for instance 1-1.py). It makes a Level, places objects, wires
 triggers, writes the guide's lines and scripts and the journal pages, then calls build(). Running the description
-(or tools/levels/build.py, which runs them all) writes, for the level code C:
+(or tools/levels/build.py, which runs them all) writes, under the current folder (the repository root), for the
+level code C:
 
     Resources/XML/Levels/LevelC.xml          the layout: every object with every attribute its class reads
     Resources/XML/Lights/LightsC.xml         the ambient light, the sun and the point lights

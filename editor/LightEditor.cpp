@@ -81,6 +81,8 @@ void AddScalar(TwBar* bar, const std::string& name, TwSetVarCallback set, TwGetV
     TwAddVarCB(bar, name.c_str(), TW_TYPE_FLOAT, set, get, light, nullptr);
 }
 
+// Every light's rows end with a separator. A bar's row names are unique, separators' too, so each kind names its
+// own: a repeated name would be refused and leave that light's rows running into the next light's.
 void AddPointLightRows(TwBar* bar, PointLight& light, int i)
 {
     const std::string n = std::to_string(i);
@@ -126,7 +128,7 @@ void AddSpotLightRows(TwBar* bar, SpotLight& light, int j)
               GetScalar<SpotLight, &SpotLight::m_AttenExp>, &light);
     TwAddButton(bar, ("Teleport to Spotight " + n).c_str(), LightEditor::OnTeleportToSpotLight, &light, nullptr);
     TwAddButton(bar, ("Remove SpotLight " + n).c_str(), LightEditor::OnRemoveSpotLight, &light, nullptr);
-    TwAddSeparator(bar, (j == 0 ? std::string("Separator ") : "Separator " + n).c_str(), nullptr);
+    TwAddSeparator(bar, ("SpotLight Separator " + n).c_str(), nullptr);
 }
 
 // The directional light has no remove button: removing it by name would remove a spot light that happens to share
@@ -145,7 +147,7 @@ void AddDirectionalLightRows(TwBar* bar, DirectionalLight& light)
               GetScalar<DirectionalLight, &DirectionalLight::m_DiffuseIntensity>, &light);
     AddScalar(bar, "Specular Intensity ", SetScalar<DirectionalLight, &DirectionalLight::m_SpecularIntensity>,
               GetScalar<DirectionalLight, &DirectionalLight::m_SpecularIntensity>, &light);
-    TwAddSeparator(bar, "Separator 0", nullptr);
+    TwAddSeparator(bar, "DirectionalLight Separator", nullptr);
 }
 
 // Asks, and on Yes removes the light through `remove` and builds the bar again.

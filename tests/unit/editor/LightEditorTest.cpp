@@ -6,6 +6,7 @@
 #include "engine/LightMgr.h"
 #include "world/LightBody.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace ZENDAR;
@@ -293,4 +294,28 @@ TEST_F(LightEditorTest, TheBarIsBuiltAfreshForTheLightsOfTheLevelThatFollows)
     // Leaving editor mode takes the bar away too.
     PressModeKey();
     EXPECT_EQ(Lights().m_Bar, nullptr);
+}
+
+// Row names are unique in a bar, separators among them: a refused name would leave a light without its separator
+// and the log with a complaint every time editor mode is entered.
+TEST_F(LightEditorTest, EveryLightEndsWithASeparatorOfItsOwn)
+{
+    LoadLevelLights("");
+    LightMgr::Instance().CreateSpotLight(glm::vec3(0.0f), glm::vec3(1.0f), glm::vec3(0, -1, 0), 20.0f, 0, 1, 0, 1, 0,
+                                         0, "Spot_");
+    EnterEditorMode();
+    testing::internal::CaptureStderr();
+    Lights().Update();
+    const std::string complaints = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(complaints.find("Panels:"), std::string::npos) << complaints;
+
+    const auto& rows = LightBar()->rows;
+    for (const char* last :
+         {"Remove PointLight 0", "Remove PointLight 1", "Remove SpotLight 0", "Remove SpotLight 1", "Specular Intensity "})
+    {
+        const auto at = std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row->name == last; });
+        ASSERT_NE(at, rows.end()) << last;
+        ASSERT_NE(at + 1, rows.end()) << last;
+        EXPECT_EQ((*(at + 1))->kind, TwRowKind::Separator) << "after " << last;
+    }
 }

@@ -7,6 +7,11 @@
 namespace PLATFORM
 {
 // Writes `contents` to `path` (a native path). False, with `error` saying why, when the new file could not be
-// written completely or could not take the old one's place; the old file is then untouched.
+// written completely or could not take the old one's place; the old file is then untouched. What earlier saves of
+// the same file left behind when they were killed before their rename ("<name>.tmp<process id>" beside it) is
+// removed first; nothing else in the folder is touched.
 bool WriteFileAtomically(const std::string& path, const std::string& contents, std::string& error);
+
+// Whether `candidate` is the name of such a leftover of the file named `fileName` (names without folders).
+bool IsLeftoverOfAtomicWrite(const std::string& fileName, const std::string& candidate);
 } // namespace PLATFORM

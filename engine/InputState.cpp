@@ -74,6 +74,7 @@ InputHooks DefaultInputHooks()
     hooks.panelMouseMotion = TwEventMouseMotionGLUT;
     hooks.capsLockOn = PLATFORM::IsCapsLockOn;
     hooks.panelSpecial = TwEventSpecialGLUT;
+    hooks.panelMouseWheel = TwEventMouseWheelGLUT;
     return hooks;
 }
 
@@ -259,6 +260,9 @@ void PassiveMotionCallback(int x, int y)
 
 void MouseWheelCallback(int wheel, int direction, int x, int y)
 {
+    InputState& input = InputState::Instance();
+    if (input.m_Hooks.panelMouseWheel && input.m_Hooks.panelMouseWheel(wheel, direction, x, y))
+        return;
     if (g_CurrentInputResponseSet)
         g_CurrentInputResponseSet->OnMouseWheel(wheel, direction, x, y);
 }

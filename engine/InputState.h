@@ -21,6 +21,8 @@ struct InputHooks
     bool (*capsLockOn)();
     // Arrows, Home and End for a panel's text field; special keys set no flag in the game either way.
     int (*panelSpecial)(int key, int x, int y) = nullptr;
+    // The wheel: over a panel it scrolls the panel.
+    int (*panelMouseWheel)(int wheel, int direction, int x, int y) = nullptr;
 };
 InputHooks DefaultInputHooks();
 

@@ -107,4 +107,9 @@ int TwEventSpecialGLUT(int glutKey, int mouseX, int mouseY)
     return TweakBarView::Instance().OnSpecial(glutKey, mouseX, mouseY) ? 1 : 0;
 }
 
+int TwEventMouseWheelGLUT(int, int direction, int mouseX, int mouseY)
+{
+    return TweakBarView::Instance().OnMouseWheel(direction, mouseX, mouseY) ? 1 : 0;
+}
+
 bool TwIsTextEditing() { return TweakBarView::Instance().IsTextEditing(); }

@@ -101,6 +101,9 @@ int TwEventMouseButtonGLUT(int glutButton, int glutState, int mouseX, int mouseY
 int TwEventMouseMotionGLUT(int mouseX, int mouseY);
 int TwEventKeyboardGLUT(unsigned char glutKey, int mouseX, int mouseY);
 int TwEventSpecialGLUT(int glutKey, int mouseX, int mouseY);
+// Ours, in the same manner: GLUT's wheel callback (direction +1 away from the user, -1 towards). The wheel scrolls
+// the panel under the pointer, which then takes it (1); elsewhere it is the game's (0).
+int TwEventMouseWheelGLUT(int wheel, int direction, int mouseX, int mouseY);
 
 // Ours, not part of the original interface: true while a text field of a panel has the keyboard, so that editor
 // and game keys ignore what is being typed.

@@ -265,18 +265,10 @@ bool TweakBarView::OnMouseButton(int glutButton, int glutState, int x, int y)
     pos.y = fy;
     if (glutButton == 3 || glutButton == 4)
     {
-        // The wheel, when GLUT reports it as buttons: it scrolls a panel under the pointer.
-        if (!shown || (!modal && !HitPanel(fx, fy)))
-            return false;
+        // The wheel, when GLUT reports it as buttons (no wheel callback is installed): one notch per press.
         if (glutState == GLUT_DOWN)
-        {
-            InputEvent wheel;
-            wheel.kind = InputEvent::MouseButton;
-            wheel.button = glutButton;
-            Queue(pos);
-            Queue(wheel);
-        }
-        return true;
+            return OnMouseWheel(glutButton == 3 ? 1 : -1, x, y);
+        return modal || (shown && HitPanel(fx, fy));
     }
     const int button = glutButton == GLUT_LEFT_BUTTON ? 0 : glutButton == GLUT_RIGHT_BUTTON ? 1 : 2;
     InputEvent change;
@@ -307,6 +299,28 @@ bool TweakBarView::OnMouseButton(int glutButton, int glutState, int x, int y)
         m_ImGuiButtonDown[button] = false;
     }
     return taken;
+}
+
+bool TweakBarView::OnMouseWheel(int direction, int x, int y)
+{
+    if (!m_Ready || direction == 0)
+        return false;
+    const bool modal = IsModal();
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    // Over a panel it scrolls that panel (ImGui scrolls the window under the pointer); beside the panels it is the
+    // game's, which zooms with it.
+    if (!modal && !(PanelsShown() && HitPanel(fx, fy)))
+        return false;
+    InputEvent pos;
+    pos.kind = InputEvent::MousePos;
+    pos.x = fx;
+    pos.y = fy;
+    InputEvent wheel;
+    wheel.kind = InputEvent::MouseButton;
+    wheel.button = direction > 0 ? 3 : 4;
+    Queue(pos);
+    Queue(wheel);
+    return true;
 }
 
 bool TweakBarView::OnMouseMotion(int x, int y)

@@ -43,6 +43,8 @@ public:
 
     bool OnMouseButton(int glutButton, int glutState, int x, int y);
     bool OnMouseMotion(int x, int y);
+    // direction +1 scrolls up (the wheel turned away), -1 down.
+    bool OnMouseWheel(int direction, int x, int y);
     bool OnKeyboard(unsigned char key, int x, int y);
     bool OnSpecial(int key, int x, int y);
     bool IsTextEditing() const;
@@ -75,7 +77,7 @@ private:
         };
         Kind kind = MousePos;
         float x = 0, y = 0;
-        int button = 0;
+        int button = 0;  // 0 to 2, or for the wheel 3 (up) and 4 (down), as GLUT numbers them
         bool down = false;
         int code = 0;
         bool ctrl = false;

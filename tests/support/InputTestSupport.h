@@ -22,6 +22,7 @@ struct World
     bool panelTakesKeys = false;
     bool panelTakesButtons = false;
     bool panelTakesMotion = false;
+    bool panelTakesWheel = false;
 };
 inline World& TheWorld()
 {
@@ -72,6 +73,7 @@ protected:
         hooks.panelKeyboard = [](unsigned char, int, int) { return TheWorld().panelTakesKeys ? 1 : 0; };
         hooks.panelMouseButton = [](int, int, int, int) { return TheWorld().panelTakesButtons ? 1 : 0; };
         hooks.panelMouseMotion = [](int, int) { return TheWorld().panelTakesMotion ? 1 : 0; };
+        hooks.panelMouseWheel = [](int, int, int, int) { return TheWorld().panelTakesWheel ? 1 : 0; };
         hooks.capsLockOn = [] { return false; };
         input.m_Hooks = hooks;
         input.Init();

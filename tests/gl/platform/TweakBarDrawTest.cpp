@@ -8,6 +8,7 @@
 #include "platform/TweakBar.h"
 #include "platform/TweakBarModel.h"
 #include "platform/TweakBarView.h"
+#include "support/InputTestSupport.h"
 #include "support/TempDir.h"
 
 #include <SOIL/SOIL.h>
@@ -258,6 +259,51 @@ TEST_F(PanelDrawTest, AButtonMayCloseItsOwnBar)
     Click(rect.x + 10, rect.y + 5);
     EXPECT_EQ(TweakBarModel::Instance().GetBar(g_Doomed), nullptr);
     EXPECT_EQ(Click(rect.x + 10, rect.y + 5), std::make_pair(0, 0));
+}
+
+// The wheel scrolls the panel under the pointer and never reaches the game there; beside the panels it is the
+// game's (the editor zooms with it). It comes through the game's own wheel callback, as GLUT delivers it.
+TEST_F(PanelDrawTest, TheWheelScrollsThePanelUnderThePointerAndIsTheGamesElsewhere)
+{
+    for (int i = 0; i < 20; ++i)
+        TwAddButton(m_Bar, ("Row " + std::to_string(i)).c_str(), Press, nullptr, "");
+    Frames(3);
+    inputtest::RecordingMode game;
+    ZENDAR::InputResponseSet* const before = ZENDAR::g_CurrentInputResponseSet;
+    ZENDAR::g_CurrentInputResponseSet = &game;
+    const float top = RowRect("Speed").y;
+    const struct
+    {
+        const char* name;
+        int x, y, direction, notches;
+        bool scrolled;    // the rows stand higher than at first afterwards
+        int gameWheels;   // the notches the game got, all told
+    } turns[] = {
+        {"towards the user over the panel", 100, 100, -1, 3, true, 0},
+        {"beside the panel", 500, 400, -1, 2, true, 2},
+        {"away over the panel, back to the top", 100, 150, 1, 6, false, 2},
+        {"away beside the panel", 500, 400, 1, 1, false, 3},
+    };
+    for (const auto& turn : turns)
+    {
+        TwEventMouseMotionGLUT(turn.x, turn.y);
+        Frames(1);
+        for (int i = 0; i < turn.notches; ++i)
+        {
+            ZENDAR::MouseWheelCallback(0, turn.direction, turn.x, turn.y);
+            Frames(1);
+        }
+        Frames(2);
+        EXPECT_EQ(RowRect("Speed").y < top - 10, turn.scrolled) << turn.name;
+        EXPECT_EQ(game.wheels, turn.gameWheels) << turn.name;
+    }
+    // A GLUT without a wheel callback reports the wheel as buttons 4 and 5 (3 and 4 counted from 0): the same.
+    EXPECT_EQ(TwEventMouseButtonGLUT(4, GLUT_DOWN, 100, 100), 1);
+    EXPECT_EQ(TwEventMouseButtonGLUT(4, GLUT_UP, 100, 100), 1);
+    Frames(3);
+    EXPECT_LT(RowRect("Speed").y, top - 10);
+    EXPECT_EQ(TwEventMouseButtonGLUT(4, GLUT_DOWN, 500, 400), 0);
+    ZENDAR::g_CurrentInputResponseSet = before;
 }
 
 TEST_F(PanelDrawTest, AYesNoCancelBoxAnswersEachButton)

@@ -215,7 +215,8 @@ TEST_F(InputStateTest, ButtonsAndPanels)
         EXPECT_EQ(Input().m_MouseX, c.mouseX) << c.name;
         Input().RemoveListener(&listener);
     }
-    // Motion reaches the mode unless a panel takes it; the wheel always does.
+    // Motion and the wheel reach the mode unless a panel takes them; a panel under the pointer takes the wheel
+    // whether or not it takes motion.
     TearDown();
     SetUp();
     PassiveMotionCallback(1, 2);
@@ -224,6 +225,8 @@ TEST_F(InputStateTest, ButtonsAndPanels)
     PassiveMotionCallback(5, 6);
     MotionCallback(7, 8);
     MouseWheelCallback(0, 1, 9, 9);
+    TheWorld().panelTakesWheel = true;
+    MouseWheelCallback(0, -1, 9, 9);
     EXPECT_EQ(m_Mode.passiveMoves, 1);
     EXPECT_EQ(m_Mode.drags, 1);
     EXPECT_EQ(m_Mode.wheels, 1);

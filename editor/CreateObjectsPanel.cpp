@@ -52,7 +52,9 @@ CreateObjectsPanel::CreateObjectsPanel()
     m_Bar = TwNewBar("Create New Objects");
     if (m_Bar == nullptr)
         std::cout << "Unable to create panel!" << std::endl;
-    TwDefine("'Create New Objects' refresh = 0.5 size = '250 130' position = '10 155'");
+    // Tall enough for every row (a button per creatable class, the two Prop settings and "Update All Props"), so
+    // no class hides below the bar's edge; the object list starts below it.
+    TwDefine("'Create New Objects' refresh = 0.5 size = '250 260' position = '10 155'");
     const auto creators = ObjectFactory::Instance().GetCreators();
     for (const auto& creator : creators)
         m_ClassNames.push_back(creator.first);

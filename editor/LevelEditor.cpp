@@ -56,7 +56,7 @@ void LevelEditor::Reset()
 LevelEditor::LevelEditor()
 {
     m_ObjectList.m_Bar = TwNewBar("Edit Existing Objects");
-    TwDefine("'Edit Existing Objects' refresh = 0.5 size='250 400' position='10 285'");
+    TwDefine("'Edit Existing Objects' refresh = 0.5 size='250 400' position='10 420'");
     m_InstructionsBar.m_Bar = TwNewBar("Editor Instructions");
     if (m_InstructionsBar.m_Bar == nullptr)
         std::cout << "Unable to create panel!" << std::endl;

@@ -3,7 +3,8 @@
 # crate from the object list, puts the camera before it (Shift), clicks it, drags it to the right and saves (Ctrl+S,
 # Yes). The second run loads the crate where it was dropped, creates an object from the create bar, pastes a copy
 # of it, deletes the copy (No first, then Yes) and saves again: the layout holds the moved crate and the new object,
-# and not the copy.
+# and not the copy. The create bar shows a button for every class without scrolling, and the wheel scrolls the
+# light bar under the pointer.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/editor_lib.sh"
 e2e_editor_setup
@@ -46,16 +47,29 @@ e2e_wait_exit
 mv "$GAME_LOG" first-run.log
 e2e_start
 enter_editor
-# The create bar is short: make an object of the first class whose button shows without scrolling.
+# The create bar shows every one of its rows, a button for each class, and stands clear of the object list below.
 sleep 0.5
-class=""
-for candidate in Interactable Prop Environment Trigger AIWaypoint AI; do
-  if grep -qF "panel row Create New Objects|$candidate " "$GAME_LOG"; then
-    class=$candidate
-    break
-  fi
+for row in AI AIWaypoint Baka Environment Interactable Prop Trigger "Update All Props"; do
+  [ -n "$(point_of "panel row Create New Objects|$row")" ] || e2e_fail "the create bar hides its row '$row'"
 done
-[ -n "$class" ] || e2e_fail "no class button shows in the create bar"
+create_bottom=$(grep -F "panel row Create New Objects|" "$GAME_LOG" | awk '{b = $(NF-2) + $NF; if (b > m) m = b} END {print m}')
+list_top=$(grep -F "panel row Edit Existing Objects|" "$GAME_LOG" | awk 'NR == 1 || $(NF-2) < m {m = $(NF-2)} END {print m}')
+[ "$create_bottom" -lt "$list_top" ] ||
+  e2e_fail "the create bar's rows reach down to y = $create_bottom, over the object list from y = $list_top"
+class=Interactable
+# The wheel over a panel scrolls that panel: the light bar's last rows, below its edge, come into sight.
+wait_trace "panel row Light Manager Controls|Diffuse Intensity " 0
+last_row="panel row Light Manager Controls|Specular Intensity "
+[ -z "$(point_of "$last_row")" ] || e2e_fail "the light bar shows its last row unscrolled: the wheel has nothing to do"
+mark=$(log_lines)
+# shellcheck disable=SC2086
+xdotool mousemove --window "$win" $(point_of "panel row Light Manager Controls|Remove All Light")
+sleep 0.3
+for notch in 1 2 3; do
+  xdotool click 5
+  sleep 0.2
+done
+wait_trace "$last_row" "$mark"
 count_of() { grep -c "ClassName=\"$1\"" "$LAYOUT" || true; }
 before_count=$(count_of "$class")
 click_at "$(point_of "panel row Create New Objects|$class")" "the create button of $class"

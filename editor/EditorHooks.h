@@ -17,7 +17,8 @@ struct EditorHooks
 {
     // Every level title of the level manifest, in title order.
     std::vector<std::string> (*levelTitles)() = nullptr;
-    // Makes the file the layout of the level being played: the level's next load reads it, its next save writes it.
+    // Makes the file the layout of the level being played for the rest of the run: the level's next load reads it,
+    // its next save writes it. The level manifest keeps naming the level's own file.
     void (*useLayoutFile)(const std::string& path) = nullptr;
     // The level starts over from its beginning at the next frame.
     void (*restartLevel)() = nullptr;

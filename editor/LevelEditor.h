@@ -44,7 +44,8 @@ public:
     void Save();
     // Loads a layout chosen in the file dialog into the current level, after asking whether unsaved changes may go.
     void OpenLevelFile();
-    // Writes the layout to a file chosen in the file dialog; that file is the level's layout from then on.
+    // Writes the layout to a file chosen in the file dialog; the level loads and saves that file from then on, while
+    // the level manifest keeps naming the level's own.
     void SaveLevelFileAs();
     // Removes an object chosen in the editor from the level; the Player, the Companion and the Baka stay.
     void DeleteObject(GameObjInst* object);
@@ -92,7 +93,8 @@ private:
     void EnterEditorControls();
     void LeaveEditorControls();
     void ApplyPanelChoices();
-    // The level's layout file is now this one: the next load reads it and the next save writes it.
+    // The level's layout file for the rest of the run is this one: the next load reads it and the next save
+    // writes it.
     void UseLayoutFile(const std::string& path);
 
     bool m_ModeSwitchRequested = false;

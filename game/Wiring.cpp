@@ -114,10 +114,7 @@ void ConnectLayers()
             titles.push_back(level.first);
         return titles;
     };
-    editor.useLayoutFile = [](const std::string& path) {
-        if (LevelData* level = LevelManifest::Instance().m_ActiveLevel)
-            level->levelLayoutFilePath = path;
-    };
+    editor.useLayoutFile = [](const std::string& path) { UseLayoutFile(LevelManifest::Instance().m_ActiveTitle, path); };
     editor.restartLevel = RequestLevelRestart;
     editor.saveLevel = [](std::vector<std::string>& failed) {
         return SaveLevelData(LevelManifest::Instance().m_ActiveTitle, &failed);

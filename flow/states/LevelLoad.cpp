@@ -11,9 +11,35 @@
 #include "world/LevelNames.h"
 
 #include <iostream>
+#include <map>
 
 namespace ZENDAR
 {
+namespace
+{
+std::map<std::string, std::string>& LayoutChoices()
+{
+    static std::map<std::string, std::string> choices;
+    return choices;
+}
+} // namespace
+
+void UseLayoutFile(const std::string& title, const std::string& path)
+{
+    if (path.empty())
+    {
+        LayoutChoices().erase(title);
+        return;
+    }
+    LayoutChoices()[title] = path;
+}
+
+const std::string& LayoutFileOf(const std::string& title, const LevelData& level)
+{
+    const auto chosen = LayoutChoices().find(title);
+    return chosen == LayoutChoices().end() ? level.levelLayoutFilePath : chosen->second;
+}
+
 const std::string& LevelTitleAt(int index)
 {
     // The index comes from data too (a trigger's target, the editor): a bad one names no level instead of reading
@@ -25,13 +51,14 @@ const std::string& LevelTitleAt(int index)
 void initLevel(LevelData* level)
 {
     GameObjMgr& objects = GameObjMgr::Instance();
-    std::cout << "   ***   initLevel() : " << LevelTitleAt(objects.m_CurrentLevel) << "   ***   " << std::endl;
+    const std::string& title = LevelTitleAt(objects.m_CurrentLevel);
+    std::cout << "   ***   initLevel() : " << title << "   ***   " << std::endl;
     if (level == nullptr)
         return;
     LightMgr::Instance().LoadLightsFromFile(level->lightingFilePath);
     std::cout << "   ***   GameObjMgr::CreateAll()   ***   " << std::endl;
     objects.LoadBackgrounds();
-    objects.CreateAndInitGameObjects(level->levelLayoutFilePath);
+    objects.CreateAndInitGameObjects(LayoutFileOf(title, *level));
     setupTriggersInLevel(level->triggersFilePath);
 }
 
@@ -62,10 +89,11 @@ bool SaveLevelData(const std::string& title, std::vector<std::string>* failed)
         note("the files of level \"" + title + "\", which the level manifest does not name");
         return false;
     }
+    const std::string& layoutFile = LayoutFileOf(title, *level);
     // Each file is written whole or not at all, so one failure leaves the others saved and the old file intact.
-    const bool layout = GameObjMgr::Instance().SaveGameObjects(level->levelLayoutFilePath);
+    const bool layout = GameObjMgr::Instance().SaveGameObjects(layoutFile);
     if (!layout)
-        note(level->levelLayoutFilePath);
+        note(layoutFile);
     const bool lights = LightMgr::Instance().SaveLightsToFile(level->lightingFilePath);
     if (!lights)
         note(level->lightingFilePath);

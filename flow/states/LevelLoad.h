@@ -21,6 +21,13 @@ void freeLevel();
 // written are added to `failed` when it is given, so the editor can say which.
 bool SaveLevelData(const std::string& title, std::vector<std::string>* failed = nullptr);
 
+// The layout file a level is loaded from and saved to for the rest of the run, chosen in the editor (Open, Save
+// As). The level's manifest record keeps naming the level's own file, and so does every manifest saved; an empty
+// path gives the level its record's file again.
+void UseLayoutFile(const std::string& title, const std::string& path);
+// The layout file of the level with that title and record: the one chosen for it, else the record's.
+const std::string& LayoutFileOf(const std::string& title, const LevelData& level);
+
 // The title of a level index, or "" for an index outside the level-name table.
 const std::string& LevelTitleAt(int index);
 } // namespace ZENDAR

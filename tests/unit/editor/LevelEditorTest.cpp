@@ -4,6 +4,7 @@
 
 #include "engine/ModelMgr.h"
 #include "flow/level/LevelManifest.h"
+#include "flow/states/LevelLoad.h"
 #include "platform/Paths.h"
 #include "support/ListFile.h"
 #include "support/SourceDir.h"
@@ -280,16 +281,22 @@ TEST_F(EditorTest, LevelSelectionHasOneButtonPerLevelAndAsksBeforeGoing)
     objects.m_CurrentLevel = 0;
 }
 
-TEST_F(EditorTest, OpenLoadsTheChosenLayoutOnlyWhenAskedToAndSaveAsMakesItTheLevelsFile)
+// Open and Save As choose the file the level loads and the editor writes; the level's manifest record keeps naming
+// its own file, so a saved manifest never moves the level to another layout.
+TEST_F(EditorTest, OpenLoadsTheChosenLayoutOnlyWhenAskedToAndSaveAsMakesItTheFileTheEditorWrites)
 {
     TempDir dir;
     const std::string layout = dir.Write("Chosen.xml", "<Crate ClassName=\"Prop\" GO_ID=\"Crate\"/>\n");
     const std::string lights = dir.Write("Lights.xml", "<Lights><PointLight Name=\"L\"/></Lights>\n");
+    constexpr const char* kOwnLayout = "Resources\\XML\\Levels\\Level1.xml";
+    constexpr const char* kTitle = "EDITED LEVEL";
     LevelManifest& manifest = LevelManifest::Instance();
     LevelData record;
-    record.levelLayoutFilePath = "Resources\\XML\\Levels\\Level1.xml";
+    record.levelLayoutFilePath = kOwnLayout;
     LevelData* savedActive = manifest.m_ActiveLevel;
+    const std::string savedTitle = manifest.m_ActiveTitle;
     manifest.m_ActiveLevel = &record;
+    manifest.m_ActiveTitle = kTitle;
     EnterEditorMode();
     GameStateMgr& states = GameStateMgr::Instance();
 
@@ -319,7 +326,8 @@ TEST_F(EditorTest, OpenLoadsTheChosenLayoutOnlyWhenAskedToAndSaveAsMakesItTheLev
         EXPECT_EQ(Asked().fileDialogs.back().title, "A Single-Selection Dialog");
         EXPECT_EQ(Asked().boxes.size(), c.boxes);
         EXPECT_EQ(states.m_RestartLevel, c.opened);
-        EXPECT_EQ(record.levelLayoutFilePath, c.opened ? layout : "Resources\\XML\\Levels\\Level1.xml");
+        EXPECT_EQ(LayoutFileOf(kTitle, record), c.opened ? layout : kOwnLayout);
+        EXPECT_EQ(record.levelLayoutFilePath, kOwnLayout);
         EXPECT_EQ(Editor().m_LevelFilePath, c.opened ? layout : LevelEditor::kDefaultLevelFile);
         Asked().fileDialogs.clear();
     }
@@ -337,7 +345,8 @@ TEST_F(EditorTest, OpenLoadsTheChosenLayoutOnlyWhenAskedToAndSaveAsMakesItTheLev
     EXPECT_EQ(asked.defaultExtension, "xml");
     EXPECT_EQ(asked.okLabel, "Save");
     EXPECT_NE(ReadWholeFile(target).find("GO_ID=\"Floor\""), std::string::npos);
-    EXPECT_EQ(record.levelLayoutFilePath, target);
+    EXPECT_EQ(LayoutFileOf(kTitle, record), target);
+    EXPECT_EQ(record.levelLayoutFilePath, kOwnLayout);
     EXPECT_EQ(ReadWholeFile(lights), "<Lights><PointLight Name=\"L\"/></Lights>\n") << "nothing else is written";
 
     // A file that cannot be written is reported and changes nothing.
@@ -346,8 +355,16 @@ TEST_F(EditorTest, OpenLoadsTheChosenLayoutOnlyWhenAskedToAndSaveAsMakesItTheLev
     Tap('p');
     ASSERT_EQ(Asked().boxes.size(), 1u);
     EXPECT_EQ(Asked().boxes[0].caption, "Save failed.");
-    EXPECT_EQ(record.levelLayoutFilePath, target);
+    EXPECT_EQ(LayoutFileOf(kTitle, record), target);
+
+    // The choice belongs to the level it was made in.
+    LevelData other;
+    other.levelLayoutFilePath = "Resources\\XML\\Levels\\Other.xml";
+    EXPECT_EQ(LayoutFileOf("OTHER LEVEL", other), other.levelLayoutFilePath);
+    UseLayoutFile(kTitle, "");
+    EXPECT_EQ(LayoutFileOf(kTitle, record), kOwnLayout);
     manifest.m_ActiveLevel = savedActive;
+    manifest.m_ActiveTitle = savedTitle;
 }
 
 TEST_F(EditorTest, OutsideEditorModeTheEditorsKeysDoNothing)
@@ -397,6 +414,7 @@ protected:
     }
     void TearDown() override
     {
+        UseLayoutFile("TEST LEVEL", "");
         LevelManifest& manifest = LevelManifest::Instance();
         manifest.m_Levels = m_Saved;
         manifest.m_ActiveTitle = m_SavedTitle;
@@ -467,6 +485,33 @@ TEST_F(SaveTest, AFailedFileIsNamedAndNothingClaimsTheSaveWorked)
     LevelManifest again;
     ASSERT_TRUE(again.Load("LevelDataManifest.xml"));
     EXPECT_EQ(again.Find("TEST LEVEL")->levelLayoutFilePath, "Resources\\XML\\Missing\\Test.xml");
+}
+
+// The manifest names the layout the level loads: after Save As the editor writes the file chosen, and the manifest it
+// saves with it, like its record in memory, still names the level's own layout.
+TEST_F(SaveTest, AfterSaveAsTheSaveWritesTheChosenFileAndTheManifestKeepsTheLevelsOwn)
+{
+    Add("Environment", {1, 2, 3}, "Floor");
+    EnterEditorMode();
+    std::filesystem::create_directories("Mine");
+    Asked().files = {"Mine/Chosen.xml"};
+    Tap('p');
+    ASSERT_TRUE(Exists("Mine/Chosen.xml"));
+    Add("Prop", {4, 5, 6}, "Lift");
+    Asked().boxes.clear();
+    Asked().replies = {IDYES};
+    Tap(19, GLUT_ACTIVE_CTRL);
+    ASSERT_EQ(Asked().boxes.size(), 2u);
+    EXPECT_EQ(Asked().boxes[1].text, "Data saved.");
+    EXPECT_NE(ReadWholeFile("Mine/Chosen.xml").find("GO_ID=\"Lift\""), std::string::npos);
+    EXPECT_FALSE(Exists(kLayout)) << "the level's own layout is not written";
+    EXPECT_TRUE(Exists(kLights));
+
+    EXPECT_EQ(LevelManifest::Instance().Find("TEST LEVEL")->levelLayoutFilePath, kLayout);
+    LevelManifest again;
+    ASSERT_TRUE(again.Load("LevelDataManifest.xml"));
+    ASSERT_NE(again.Find("TEST LEVEL"), nullptr);
+    EXPECT_EQ(again.Find("TEST LEVEL")->levelLayoutFilePath, kLayout);
 }
 
 TEST(EditorContent, TheLooksOfNewObjectsAreShipped)

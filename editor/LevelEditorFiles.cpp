@@ -104,7 +104,8 @@ void LevelEditor::Save()
         MessageBoxA(nullptr, "Data saved.", "Save success.", MB_OKCANCEL);
         return;
     }
-    // Each file is written whole or not at all: the ones named kept what they held, the others are saved.
+    // What was not saved, and why. Each file is written whole or not at all, so the ones named kept what they held;
+    // a level whose layout or lights did not load is not written at all, and the list says so.
     std::string text = "Not saved:";
     for (const std::string& file : failed)
         text += "\n" + file;

@@ -69,10 +69,10 @@ public:
     void LoadBackgrounds();
     void FreeBackgrounds();
 
-    // Reads a layout file into the maps. A missing or malformed file is reported and creates nothing.
-    void CreateAndInitGameObjects(const std::string& path);
+    // Reads a layout file into the maps. A missing or malformed file is reported and creates nothing; false then.
+    bool CreateAndInitGameObjects(const std::string& path);
     // The same from a layout file's text (after the banner and the path test); path names it in messages.
-    void CreateAndInitGameObjectsFromText(const std::string& text, const std::string& path);
+    bool CreateAndInitGameObjectsFromText(const std::string& text, const std::string& path);
     // Writes the Player, the Companion, the Baka and every listed object. The file is written new beside the old
     // one and renamed into place; false (reported) when it could not be, and the old file is then untouched.
     bool SaveGameObjects(const std::string& path);

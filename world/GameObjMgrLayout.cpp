@@ -25,30 +25,30 @@
 namespace ZENDAR
 {
 
-void GameObjMgr::CreateAndInitGameObjects(const std::string& path)
+bool GameObjMgr::CreateAndInitGameObjects(const std::string& path)
 {
     std::cout << "   ***   GameObjMgr::CreateAndInitGameObjects()   ***   " << std::endl;
     if (path.empty())
     {
         std::cout << "Empty path!" << std::endl;
-        return;
+        return false;
     }
     std::string text;
     if (PLATFORM::ReadDataFile(path, text) != PLATFORM::DataFileStatus::Ok)
     {
         std::cout << "Unable to load XML file." << std::endl;
-        return;
+        return false;
     }
-    CreateAndInitGameObjectsFromText(text, path);
+    return CreateAndInitGameObjectsFromText(text, path);
 }
 
-void GameObjMgr::CreateAndInitGameObjectsFromText(const std::string& text, const std::string& path)
+bool GameObjMgr::CreateAndInitGameObjectsFromText(const std::string& text, const std::string& path)
 {
     tinyxml2::XMLDocument document;
     if (!PLATFORM::ParseXmlText(document, text, path))
     {
         std::cout << "Unable to load XML file." << std::endl;
-        return;
+        return false;
     }
     const ScopedDocumentName name(document, path);
 
@@ -82,6 +82,7 @@ void GameObjMgr::CreateAndInitGameObjectsFromText(const std::string& text, const
             CreateObject(&m_AIWaypointMap, element, className);
     }
     std::cout << "Objects init successfully." << std::endl;
+    return true;
 }
 
 namespace

@@ -7,9 +7,12 @@
 #include "flow/level/LevelManifest.h"
 #include "flow/triggers/TriggerFactory.h"
 #include "flow/triggers/TriggerFile.h"
+#include "platform/Paths.h"
 #include "world/GameObjMgr.h"
 #include "world/LevelNames.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <map>
 
@@ -22,6 +25,34 @@ std::map<std::string, std::string>& LayoutChoices()
     static std::map<std::string, std::string> choices;
     return choices;
 }
+
+// The files of the level last built that are there but did not load, in the form SameFile compares.
+std::vector<std::string>& FilesNotLoaded()
+{
+    static std::vector<std::string> files;
+    return files;
+}
+
+std::string Comparable(const std::string& path)
+{
+    return std::filesystem::path(PLATFORM::NativePath(path)).lexically_normal().string();
+}
+
+// A missing file loses nothing when a save makes it; one that is there in any form (a damaged file, a folder, one
+// that cannot even be looked at) may hold what the level could not read.
+void NoteNotLoaded(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(PLATFORM::NativePath(path), error);
+    if (!path.empty() && status.type() != std::filesystem::file_type::not_found)
+        FilesNotLoaded().push_back(Comparable(path));
+}
+
+bool DidNotLoad(const std::string& path)
+{
+    const std::vector<std::string>& files = FilesNotLoaded();
+    return !path.empty() && std::find(files.begin(), files.end(), Comparable(path)) != files.end();
+}
 } // namespace
 
 void UseLayoutFile(const std::string& title, const std::string& path)
@@ -32,6 +63,8 @@ void UseLayoutFile(const std::string& title, const std::string& path)
         return;
     }
     LayoutChoices()[title] = path;
+    std::vector<std::string>& files = FilesNotLoaded();
+    files.erase(std::remove(files.begin(), files.end(), Comparable(path)), files.end());
 }
 
 const std::string& LayoutFileOf(const std::string& title, const LevelData& level)
@@ -53,12 +86,16 @@ void initLevel(LevelData* level)
     GameObjMgr& objects = GameObjMgr::Instance();
     const std::string& title = LevelTitleAt(objects.m_CurrentLevel);
     std::cout << "   ***   initLevel() : " << title << "   ***   " << std::endl;
+    FilesNotLoaded().clear();
     if (level == nullptr)
         return;
-    LightMgr::Instance().LoadLightsFromFile(level->lightingFilePath);
+    if (!LightMgr::Instance().LoadLightsFromFile(level->lightingFilePath))
+        NoteNotLoaded(level->lightingFilePath);
     std::cout << "   ***   GameObjMgr::CreateAll()   ***   " << std::endl;
     objects.LoadBackgrounds();
-    objects.CreateAndInitGameObjects(LayoutFileOf(title, *level));
+    const std::string& layout = LayoutFileOf(title, *level);
+    if (!objects.CreateAndInitGameObjects(layout))
+        NoteNotLoaded(layout);
     setupTriggersInLevel(level->triggersFilePath);
 }
 
@@ -90,6 +127,21 @@ bool SaveLevelData(const std::string& title, std::vector<std::string>* failed)
         return false;
     }
     const std::string& layoutFile = LayoutFileOf(title, *level);
+    bool refused = false;
+    for (const std::string* file : {&layoutFile, &level->lightingFilePath})
+        if (DidNotLoad(*file))
+        {
+            std::cout << "SaveLevelData: " << *file << " did not load when the level started; nothing saved."
+                      << std::endl;
+            note(*file + ", which did not load when the level started: a save would put the little the level holds "
+                         "of it in its place");
+            refused = true;
+        }
+    if (refused)
+    {
+        note("Nothing of the level was written; the layout can still be saved as another file.");
+        return false;
+    }
     // Each file is written whole or not at all, so one failure leaves the others saved and the old file intact.
     const bool layout = GameObjMgr::Instance().SaveGameObjects(layoutFile);
     if (!layout)

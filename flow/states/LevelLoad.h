@@ -16,14 +16,18 @@ void initLevel(LevelData* level);
 // after a level change names the level being left), particle systems, objects and lights, and stops every sound.
 void freeLevel();
 
-// Writes the layout and lights of the level with that title, then the manifest. A title the manifest does not
-// know saves nothing. False when a file could not be written (each failure is reported); the files that were not
-// written are added to `failed` when it is given, so the editor can say which.
+// Writes the layout and lights of the level with that title, then the manifest, which names the other two, last:
+// each is replaced whole, so an interrupted save leaves every file whole, the ones before the interruption new.
+// A title the manifest does not know saves nothing, and neither does a level whose layout or lights file is there
+// but did not load when it was built: the level holds nothing of that file, and the save would put the little it
+// holds in its place. False when something was not saved (each reason reported); what was not saved, and why, is
+// added to `failed` when it is given, so the editor can say so.
 bool SaveLevelData(const std::string& title, std::vector<std::string>* failed = nullptr);
 
 // The layout file a level is loaded from and saved to for the rest of the run, chosen in the editor (Open, Save
 // As). The level's manifest record keeps naming the level's own file, and so does every manifest saved; an empty
-// path gives the level its record's file again.
+// path gives the level its record's file again. A file chosen is one the editor has written or loaded whole, so
+// saving over it is never refused.
 void UseLayoutFile(const std::string& title, const std::string& path);
 // The layout file of the level with that title and record: the one chosen for it, else the record's.
 const std::string& LayoutFileOf(const std::string& title, const LevelData& level);

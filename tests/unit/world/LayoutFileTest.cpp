@@ -72,7 +72,7 @@ using LayoutTest = worldtest::WorldTest;
 TEST_F(LayoutTest, SampleLevelRoundTrips)
 {
     GameObjMgr& mgr = GameObjMgr::Instance();
-    mgr.CreateAndInitGameObjects(SampleLevel());
+    EXPECT_TRUE(mgr.CreateAndInitGameObjects(SampleLevel()));
     EXPECT_EQ(Names(mgr.m_EnvironmentMap), std::vector<std::string>{"Floor"});
     EXPECT_EQ(Names(mgr.m_InteractableMap), std::vector<std::string>{"Crate"});
     EXPECT_EQ(Names(mgr.m_TriggerMap), std::vector<std::string>{"Gate"});
@@ -176,8 +176,9 @@ TEST_F(LayoutTest, DamagedFilesAreReportedAndCreateNothing)
     for (const auto& c : cases)
     {
         testing::internal::CaptureStdout();
-        mgr.CreateAndInitGameObjects(c.path);
+        const bool loaded = mgr.CreateAndInitGameObjects(c.path);
         const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(loaded) << c.name;
         EXPECT_NE(out.find(c.message), std::string::npos) << c.name << ": " << out;
         EXPECT_TRUE(mgr.m_AllObjects.empty()) << c.name;
     }

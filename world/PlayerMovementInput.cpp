@@ -33,6 +33,20 @@ void PlayerMovementInput::Update()
 {
     if (!m_Enabled)
         return;
+    const InputState& input = InputState::Instance();
+    if (m_ReadFrame + 1 != input.m_FrameCount)
+    {
+        // The edges of the frames in between were never seen: a key pressed then would not walk her while it is
+        // held, and one let go then would still count as down. A walk that goes on keeps its bob's time.
+        const bool walked = m_KeyW || m_KeyS;
+        m_KeyW = input.m_Keys['w'];
+        m_KeyS = input.m_Keys['s'];
+        m_KeyA = input.m_Keys['a'];
+        m_KeyD = input.m_Keys['d'];
+        if (walked != (m_KeyW || m_KeyS))
+            m_WalkTime = 0.0f;
+    }
+    m_ReadFrame = input.m_FrameCount;
     Camera& camera = Camera::Instance();
     Player& player = Player::Instance();
     glm::vec3 look = camera.m_Target - camera.m_Eye;

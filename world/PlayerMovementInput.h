@@ -7,7 +7,9 @@ namespace ZENDAR
 class PlayerMovementInput
 {
 public:
-    // Reads the keys of this frame; nothing while the player's input is switched off.
+    // Reads the keys of this frame; nothing while the player's input is switched off. After frames in which it read
+    // nothing (she was in the air, the journal or the pause menu was open, a camera shot ran, her input was off),
+    // the walking keys down now are the ones she obeys: a press or release in those frames is not lost.
     void Update();
     // Lands the player (the jump state as after a respawn) and forgets the movement keys.
     void Reset();
@@ -18,5 +20,6 @@ public:
     bool m_KeyD = false;
     float m_WalkTime = 0.0f; // seconds w or s has been held
     bool m_Enabled = true;
+    unsigned long m_ReadFrame = ~0ul; // the input frame the keys were last read in
 };
 } // namespace ZENDAR

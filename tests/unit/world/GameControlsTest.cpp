@@ -50,16 +50,20 @@ protected:
     }
     void TearDown() override { GameControls::s_WarpPointer = saved; }
 
-    // One frame of key state: the keys down now; the previous frame's become the "before".
+    // One frame of key state: the keys down now; the previous frame's become the "before". A frame written with a
+    // leading '-' is one the movement input does not read (she is in the air, the journal is open, a shot runs).
     void Frame(const std::string& down)
     {
         InputState& input = InputState::Instance();
+        const bool unread = !down.empty() && down[0] == '-';
         std::copy(std::begin(input.m_Keys), std::end(input.m_Keys), std::begin(input.m_PrevKeys));
         std::fill(std::begin(input.m_Keys), std::end(input.m_Keys), false);
-        for (char k : down)
+        for (char k : down.substr(unread ? 1 : 0))
             input.m_Keys[static_cast<unsigned char>(k)] = true;
+        ++input.m_FrameCount;
         Player::Instance().m_ForwardInput = Player::Instance().m_StrafeInput = glm::vec3(0.0f);
-        movement->Update();
+        if (!unread)
+            movement->Update();
     }
 
     GameControls::WarpFn saved = nullptr;
@@ -86,6 +90,14 @@ TEST_F(GameControlsTest, WalkingKeysMoveAlongTheView)
         {"d held steps right", {"d", "d"}, {0, 0, 0}, {1, 0, 0}, false, 0.0f},
         {"released key stops", {"w", "w", ""}, {0, 0, 0}, {0, 0, 0}, false, 0.0f},
         {"press and release between frames leaves nothing", {"", ""}, {0, 0, 0}, {0, 0, 0}, false, 0.0f},
+        // Keys that went down or up while the input was not read count as they are once it reads again.
+        {"w pressed unread walks as soon as it is read", {"", "-w", "w"}, {0, 0, -1}, {0, 0, 0}, false, 0.1f},
+        {"w pressed over two unread frames", {"", "-w", "-w", "w"}, {0, 0, -1}, {0, 0, 0}, false, 0.1f},
+        {"s pressed unread walks back", {"", "-s", "s"}, {0, 0, 1}, {0, 0, 0}, true, 0.1f},
+        {"a pressed unread steps", {"-a", "a"}, {0, 0, 0}, {-1, 0, 0}, false, 0.0f},
+        {"w let go unread stops", {"w", "w", "-", ""}, {0, 0, 0}, {0, 0, 0}, false, 0.0f},
+        {"w held through unread frames walks on", {"w", "w", "-w", "w"}, {0, 0, -1}, {0, 0, 0}, false, 0.2f},
+        {"w let go and pressed again unread walks", {"w", "w", "-", "-w", "w"}, {0, 0, -1}, {0, 0, 0}, false, 0.2f},
     };
     for (const Case& c : cases)
     {
@@ -99,6 +111,35 @@ TEST_F(GameControlsTest, WalkingKeysMoveAlongTheView)
         EXPECT_EQ(p.m_IsSlowed, c.slowed);
         EXPECT_NEAR(movement->m_WalkTime, c.walkTime, 1e-5f);
     }
+}
+
+TEST_F(GameControlsTest, KeysChangedWhileUnreadAreTheKeysDownOnceReadAgain)
+{
+    // Let go while unread: the key no longer counts as down, so it keeps nothing awake.
+    Frame("wd");
+    Frame("wd");
+    Frame("-");
+    Frame("");
+    EXPECT_FALSE(movement->m_KeyW);
+    EXPECT_FALSE(movement->m_KeyD);
+    EXPECT_FALSE(GameControls::IsPlayerActive());
+
+    // Pressed while unread: marked as down from the first frame read.
+    Frame("-a");
+    Frame("a");
+    EXPECT_TRUE(movement->m_KeyA);
+    EXPECT_TRUE(GameControls::IsPlayerActive());
+
+    // Input switched off reads nothing; switched on again, the keys down then count.
+    movement->m_Enabled = false;
+    Frame("a");
+    Frame("");
+    Frame("w");
+    movement->m_Enabled = true;
+    Frame("w");
+    EXPECT_FALSE(movement->m_KeyA);
+    EXPECT_TRUE(movement->m_KeyW);
+    EXPECT_NEAR(glm::distance(Player::Instance().m_ForwardInput, glm::vec3(0, 0, -1)), 0.0f, 1e-5f);
 }
 
 TEST_F(GameControlsTest, StrafingSwaysAndDisabledInputDoesNothing)

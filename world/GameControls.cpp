@@ -98,8 +98,12 @@ void GameControls::OnMouseDrag(int x, int y)
 
 void GameControls::HandleKeys()
 {
-    if (InputState::Instance().IsKeyPressed(' ') && g_WorldHooks.IsCameraClipPlaying() && g_WorldHooks.stopCameraClip)
+    InputState& input = InputState::Instance();
+    if (input.IsKeyPressed(' ') && g_WorldHooks.IsCameraClipPlaying() && g_WorldHooks.stopCameraClip)
+    {
         g_WorldHooks.stopCameraClip();
+        input.TakeKey(' '); // the press is spent on the shot, not also on a jump
+    }
     if (Application::Instance().m_IsPaused || g_WorldHooks.IsCameraClipPlaying())
         return;
     Player& player = Player::Instance();

@@ -96,8 +96,18 @@ void ClipPlayer::Update(double dt)
 {
     if (m_CurrentList == nullptr)
         return;
+    const bool shotHeldTheCamera = IsPlaying();
     m_CurrentList->Update(dt);
-    if (m_CurrentList->IsFinished() || InputState::Instance().IsKeyPressed(' '))
+    InputState& input = InputState::Instance();
+    if (input.IsKeyPressed(' '))
+    {
+        // The press that cuts a shot short is spent on it: the player who only wanted the camera back does not
+        // also jump. During a skip clip the player steers and the press stays hers.
+        if (shotHeldTheCamera)
+            input.TakeKey(' ');
+        Stop();
+    }
+    else if (m_CurrentList->IsFinished())
         Stop();
 }
 

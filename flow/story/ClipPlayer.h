@@ -34,7 +34,8 @@ public:
     bool Play(const std::string& name, double dt = g_DeltaTime);
     // Starts the pending list once its start delay has run down.
     void UpdatePending(double dt = g_DeltaTime);
-    // Runs the current list one frame; at its end, or when space went down this frame, stops it.
+    // Runs the current list one frame; at its end, or when space went down this frame, stops it. A press that cuts
+    // a shot holding the camera is taken, so nothing later in the frame (a jump) sees it.
     void Update(double dt = g_DeltaTime);
     // No list is current any more, and the camera goes back to where it was before the list took it.
     void Stop();

@@ -1,6 +1,6 @@
 // The story in a running level: a waypoint of the test level hands the guide a script and starts a camera shot;
-// the guide flies and speaks, the shot takes the camera, the space bar cuts it short, and the player gets the
-// camera back at the angle they had.
+// the guide flies and speaks, the shot takes the camera, the space bar cuts it short without making her jump, and
+// the player gets the camera back at the angle they had.
 #include "scenario/ScenarioTest.h"
 #include "support/StoryTestSupport.h"
 
@@ -13,7 +13,9 @@
 #include "flow/story/DialogPlayer.h"
 #include "world/Baka.h"
 #include "world/PHYComponent.h"
+#include "world/Player.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -134,4 +136,32 @@ TEST(Story, ARestartDuringAShotStartsTheLevelAtItsOwnFacingAngle)
     EXPECT_FALSE(clips.m_CameraTaken);
     EXPECT_NEAR(camera.alpha, LevelManifest::Instance().Find("TEST LEVEL")->facingAngle, 1e-3f);
     EXPECT_NE(camera.m_Radius, 1.0f) << "the level's own orbit, not the shot's";
+}
+
+TEST(Story, TheSpaceThatCutsAShotShortIsSpentOnItAndMakesNoJump)
+{
+    driver::FrameDriver& game = Game();
+    WalkIntoTheShot(game);
+    if (HasFatalFailure())
+        return;
+    game.Frame(20);
+    Player& player = Player::Instance();
+    ASSERT_FALSE(player.m_IsJumping);
+    const float standing = game.PlayerPosition().y;
+
+    game.Tap(' ');
+    ASSERT_FALSE(ClipPlayer::Instance().IsPlaying());
+    float highest = standing;
+    for (int frame = 0; frame < 40; ++frame)
+    {
+        game.Frame();
+        highest = std::max(highest, game.PlayerPosition().y);
+        EXPECT_FALSE(player.m_IsJumping) << "frame " << frame;
+    }
+    EXPECT_LT(highest, standing + 0.01f) << "she stays on the ground";
+
+    // The next press is hers: she jumps.
+    game.Tap(' ');
+    game.Frame(15);
+    EXPECT_GT(game.PlayerPosition().y, standing + 0.3f);
 }

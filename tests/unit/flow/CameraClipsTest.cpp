@@ -200,6 +200,7 @@ TEST_F(ClipPlayerTest, SpaceStopsAListWhateverClipIsCurrent)
     player.Update(0.1);
     EXPECT_EQ(player.m_CurrentList, nullptr);
     ExpectPlayerCamera();
+    EXPECT_FALSE(InputState::Instance().IsKeyPressed(' ')) << "the press is spent on the shot: no jump follows";
 
     // During a skip clip the player keeps the camera where they turned it.
     Keys(false, false);
@@ -216,6 +217,7 @@ TEST_F(ClipPlayerTest, SpaceStopsAListWhateverClipIsCurrent)
     EXPECT_EQ(player.m_CurrentList, nullptr);
     EXPECT_FLOAT_EQ(Camera::Instance().alpha, 2.0f);
     EXPECT_FALSE(player.m_CameraTaken);
+    EXPECT_TRUE(InputState::Instance().IsKeyPressed(' ')) << "the player steering in a skip clip keeps the press";
 }
 
 TEST_F(ClipPlayerTest, AListWithoutClipsTakesNothing)

@@ -133,7 +133,7 @@ glm::vec3 Camera::ComputeEye() const
 
 void Camera::UpdateView()
 {
-    const glm::vec3 eye = ComputeEye();
+    const glm::vec3 eye = s_ClearEye ? s_ClearEye(m_Target, ComputeEye()) : ComputeEye();
     const glm::vec3 up = (beta > kPi / 2 && beta < 3 * kPi / 2) ? glm::vec3(0, -1, 0) : glm::vec3(0, 1, 0);
     const glm::vec3 toTarget = m_Target - eye;
     // lookAt divides by the eye-target distance and by the length of forward x up: either being 0 (or a NaN input)

@@ -79,6 +79,10 @@ public:
     static inline FootstepFn s_Footstep = nullptr;
     using ActivityFn = bool (*)();
     static inline ActivityFn s_IsPlayerActive = nullptr;
+    // Where the game puts the eye instead of the orbit's point, given the target and that point: the follow camera
+    // comes in closer rather than look from inside a block of the level. Unset, the eye is the orbit's point.
+    using EyeFn = glm::vec3 (*)(const glm::vec3& target, const glm::vec3& orbitEye);
+    static inline EyeFn s_ClearEye = nullptr;
 
     static Camera& Instance();
 
@@ -87,8 +91,8 @@ public:
     // The same from the file's text; path names it in messages.
     bool ParseConfig(const std::string& text, const std::string& path);
     void Reset(const std::string& configPath = kConfigPath);
-    // Places the eye and rebuilds the view matrix. A view that would not be a number (the eye on the target, a
-    // radius of 0) keeps the last good one.
+    // Places the eye (the orbit's point, or where s_ClearEye moves it) and rebuilds the view matrix. A view that
+    // would not be a number (the eye on the target, a radius of 0) keeps the last good one.
     void UpdateView();
     void Orbit(int dx, int dy);
     void OrbitScaled(int dx, int dy, float s);

@@ -92,6 +92,7 @@ void ConnectLayers()
     engine.resetPlayerInput = [] { GameControls::GetInstance()->GetPlayerMovementInput()->Reset(); };
     Camera::s_Footstep = [] { Player::Instance().PlayFootstep(); };
     Camera::s_IsPlayerActive = GameControls::IsPlayerActive;
+    Camera::s_ClearEye = GameControls::KeepEyeClear;
     ModelMgr::s_FitVolumes = FitModelVolumes;
     MarkedLight::s_MakeBody = MakeLightBody;
 

@@ -7,11 +7,17 @@
 #include "engine/GameStateMgr.h"
 #include "engine/InputState.h"
 #include "platform/GLApi.h"
+#include "world/Environment.h"
+#include "world/GameObjMgr.h"
+#include "world/Interactable.h"
 #include "world/PHYComponent.h"
 #include "world/Player.h"
+#include "world/Prop.h"
 #include "world/WorldHooks.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ZENDAR
 {
@@ -25,6 +31,47 @@ void GlutWarp(int x, int y)
 bool InLevel()
 {
     return GameStateMgr::Instance().m_FrameState == 5;
+}
+
+// Where the segment from + t * ray (t from 0 to 1) enters the box grown by `margin` on every side; false when it
+// starts inside that box or does not reach it.
+bool EntersGrownBox(const glm::vec3& from, const glm::vec3& ray, const OBB& box, float margin, float& t)
+{
+    constexpr float kParallel = 1e-7f;
+    float tMin = 0.0f, tMax = 1.0f;
+    bool inside = true;
+    const glm::vec3 toCentre = box.m_WorldCenter - from;
+    for (int i = 0; i < 3; ++i)
+    {
+        const float f = glm::dot(box.m_Axes[i], toCentre);
+        const float g = glm::dot(box.m_Axes[i], ray);
+        const float h = std::fabs(box.m_HalfExtents[i]) + margin;
+        inside = inside && std::fabs(f) <= h;
+        if (std::fabs(g) > kParallel)
+        {
+            float t1 = (f - h) / g, t2 = (f + h) / g;
+            if (t1 > t2)
+                std::swap(t1, t2);
+            tMin = std::max(tMin, t1);
+            tMax = std::min(tMax, t2);
+            if (tMax < tMin)
+                return false;
+        }
+        else if (std::fabs(f) > h)
+        {
+            return false; // parallel to this pair of faces and outside them
+        }
+    }
+    if (inside)
+        return false;
+    t = tMin;
+    return true;
+}
+
+bool IsSolidBlock(const GameObjInst* object)
+{
+    return object != nullptr && object->m_IsAlive && object->m_PHYComponent != nullptr &&
+           object->m_PHYComponent->m_IsCollidable && object->m_PHYComponent->m_BVSet != nullptr;
 }
 } // namespace
 
@@ -47,6 +94,37 @@ bool GameControls::IsPlayerActive()
 {
     const PlayerMovementInput& keys = *GetInstance()->GetPlayerMovementInput();
     return keys.m_KeyW || keys.m_KeyS || keys.m_KeyA || keys.m_KeyD || Player::Instance().m_IsJumping;
+}
+
+glm::vec3 GameControls::KeepEyeClear(const glm::vec3& target, const glm::vec3& orbitEye)
+{
+    if (Application::m_EditorMode || !InLevel() || g_WorldHooks.IsCameraClipPlaying())
+        return orbitEye;
+    const glm::vec3 ray = orbitEye - target;
+    if (!std::isfinite(ray.x) || !std::isfinite(ray.y) || !std::isfinite(ray.z))
+        return orbitEye;
+    float nearest = 1.0f;
+    const auto consider = [&](const auto& map) {
+        for (const auto& entry : map)
+        {
+            if (!IsSolidBlock(entry.second))
+                continue;
+            const OBB& box = entry.second->m_PHYComponent->m_BVSet->m_OBB;
+            float surface = 1.0f;
+            if (!EntersGrownBox(target, ray, box, 0.0f, surface))
+                continue; // not in the way before the eye, or the target is inside it
+            // The eye keeps the clearance from the block; with her closer to it than that (her back to a wall), it
+            // stops half way to its surface.
+            float clear = 0.0f;
+            EntersGrownBox(target, ray, box, kEyeClearance, clear);
+            nearest = std::min(nearest, std::max(clear, 0.5f * surface));
+        }
+    };
+    const GameObjMgr& objects = GameObjMgr::Instance();
+    consider(objects.m_EnvironmentMap);
+    consider(objects.m_PropMap);
+    consider(objects.m_InteractableMap);
+    return target + ray * nearest;
 }
 
 bool GameControls::AwayFromCentre(int x, int y, int& cx, int& cy)

@@ -44,6 +44,16 @@ public:
     // The player walks (a walking key is down) or jumps: what keeps the camera's idle nod away.
     static bool IsPlayerActive();
 
+    // The follow camera's eye for the orbit's point. Where the line from the target out to that point meets one of
+    // the level's solid blocks (an environment, a prop, an interactable that is not passable), the eye comes in to
+    // kEyeClearance before the block (half way to its surface at least, when the target is nearer to it than
+    // that), so it never looks from inside the surface she stands on or a wall behind her. The orbit's point as it
+    // is where nothing is in the way, in a camera shot, in editor mode and outside a level. A block the target
+    // itself is in is no block here: no pull-in would get out of it.
+    static glm::vec3 KeepEyeClear(const glm::vec3& target, const glm::vec3& orbitEye);
+    // Beyond the near plane (0.1), so no corner of the view reaches into the block.
+    static constexpr float kEyeClearance = 0.25f;
+
     // Puts the pointer back at the window centre (GLUT's warp; replaceable where no window exists).
     using WarpFn = void (*)(int x, int y);
     static WarpFn s_WarpPointer;

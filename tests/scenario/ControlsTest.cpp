@@ -1,12 +1,18 @@
-// The keys in the running test level, played through the frame driver: a walk key pressed in the air walks her once
-// she lands, and the journal holds her still and hands her the keys held when it closes (also when a delayed camera
-// shot starts under it).
+// The keys and the follow camera in the running test level, played through the frame driver: a walk key pressed in
+// the air walks her once she lands, the journal holds her still and hands her the keys held when it closes (also
+// when a delayed camera shot starts under it), and the camera tilted up or turned against a block keeps its eye out
+// of the level's blocks.
 #include "scenario/ScenarioTest.h"
 
 #include "engine/Application.h"
+#include "engine/Camera.h"
 #include "flow/story/ClipPlayer.h"
+#include "world/GameObjMgr.h"
+#include "world/PHYComponent.h"
 #include "world/Player.h"
+#include "world/Prop.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -230,4 +236,75 @@ TEST_F(Controls, KeysChangedUnderTheJournalAndADelayedShotAreObeyedOnceTheShotEn
     const glm::vec3 moved = m_Game.PlayerPosition() - opened;
     EXPECT_LT(moved.z, -0.8f);
     EXPECT_NEAR(moved.x, 0.0f, 0.05f);
+}
+
+TEST_F(Controls, TiltedUpTheEyeStaysAboveTheFloorAndUnhinderedItKeepsTheOrbitsDistance)
+{
+    Start();
+    if (HasFatalFailure())
+        return;
+    const Camera& camera = Camera::Instance();
+    const auto distance = [&] { return glm::length(camera.m_Eye - camera.m_Target); };
+    EXPECT_NEAR(distance(), camera.m_Radius, 1e-3f) << "nothing between her and the eye";
+
+    // The mouse pushed up until the camera looks up as far as it can: the orbit would put the eye under the floor.
+    for (int i = 0; i < 40; ++i)
+    {
+        m_Game.MoveMouseBy(0, -40);
+        m_Game.Frame();
+    }
+    m_Game.Frame(20);
+    ASSERT_LT(camera.beta, -0.8f);
+    const glm::vec3 orbitEye = camera.ComputeEye();
+    ASSERT_LT(orbitEye.y, 0.0f) << "the orbit's own point lies under the floor's top";
+    EXPECT_GE(camera.m_Eye.y, 0.2f) << "the eye stays above the floor she stands on";
+    EXPECT_LT(distance(), camera.m_Radius);
+    const glm::vec3 seen = glm::normalize(camera.m_Eye - camera.m_Target);
+    EXPECT_GT(glm::dot(seen, glm::normalize(orbitEye - camera.m_Target)), 0.9999f) << "she is seen the same way";
+    EXPECT_GT(scenario::ShownPixel(720, 650).b, 150) << "the sky, not the floor's inside";
+
+    // Tilted back down, the orbit is the orbit again.
+    for (int i = 0; i < 40; ++i)
+    {
+        m_Game.MoveMouseBy(0, 40);
+        m_Game.Frame();
+    }
+    m_Game.Frame(20);
+    ASSERT_GT(camera.beta, 0.0f);
+    EXPECT_NEAR(distance(), camera.m_Radius, 1e-3f);
+}
+
+TEST_F(Controls, TurnedWithTheDoorBehindHerTheEyeComesInFrontOfIt)
+{
+    Start();
+    if (HasFatalFailure())
+        return;
+    // Left of the pad, so the door stays down, then ahead until the door stops her.
+    m_Game.KeyDown('a');
+    ASSERT_TRUE(m_Game.RunUntil([&] { return m_Game.PlayerPosition().x < -1.5f; }, 120));
+    m_Game.KeyUp('a');
+    const Prop* door = GameObjMgr::Instance().m_PropMap["Door"];
+    ASSERT_NE(door, nullptr);
+    const OBB& box = door->m_PHYComponent->m_BVSet->m_OBB;
+    float reachAlongZ = 0.0f; // the box's half depth along the floor, whichever of its axes lies that way
+    for (int i = 0; i < 3; ++i)
+        reachAlongZ += std::fabs(box.m_Axes[i].z * box.m_HalfExtents[i]);
+    const float doorFront = box.m_WorldCenter.z + reachAlongZ;
+    m_Game.KeyDown('w');
+    const bool atTheDoor = m_Game.RunUntil([&] { return m_Game.PlayerPosition().z < doorFront + 0.4f; }, 300);
+    m_Game.Frame(10);
+    m_Game.KeyUp('w');
+    ASSERT_TRUE(atTheDoor) << "she never reached the door; z = " << m_Game.PlayerPosition().z;
+
+    // Half a turn of the mouse: she faces back along the floor, and the orbit's eye lies beyond the door.
+    for (int i = 0; i < 32; ++i)
+    {
+        m_Game.MoveMouseBy(100, 0);
+        m_Game.Frame();
+    }
+    m_Game.Frame(30);
+    const Camera& camera = Camera::Instance();
+    ASSERT_LT(camera.ComputeEye().z, box.m_WorldCenter.z) << "the orbit's own point is behind the door";
+    EXPECT_GT(camera.m_Eye.z, doorFront + 0.05f) << "the eye is in front of the door, not inside it";
+    EXPECT_GT(glm::length(camera.m_Eye - camera.m_Target), 0.05f);
 }

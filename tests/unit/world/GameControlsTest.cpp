@@ -6,9 +6,12 @@
 #include "engine/GLUTWindow.h"
 #include "engine/GameStateMgr.h"
 #include "engine/InputState.h"
+#include "world/Environment.h"
 #include "world/GameControls.h"
+#include "world/GameObjMgr.h"
 #include "world/PHYComponent.h"
 #include "world/Player.h"
+#include "world/WorldHooks.h"
 
 #include <string>
 #include <vector>
@@ -216,4 +219,63 @@ TEST_F(GameControlsTest, FollowCameraAndLookAtPoint)
     controls.UpdateFollowCamera();
     controls.LookAtPoint(glm::vec3(1, 2, 3));
     EXPECT_FALSE(std::isnan(camera.alpha) || std::isnan(camera.m_Target.x) || std::isnan(camera.m_View[0][0]));
+}
+
+TEST_F(GameControlsTest, TheEyeComesInBeforeASolidBlockAndOnlyThen)
+{
+    // One block of the level, the floor's slab from y = -1 to 0 under the whole test; the target 1.2 above it.
+    Environment block;
+    OBB& box = block.m_PHYComponent->m_BVSet->m_OBB;
+    box.m_Axes[0] = glm::vec3(1, 0, 0);
+    box.m_Axes[1] = glm::vec3(0, 1, 0);
+    box.m_Axes[2] = glm::vec3(0, 0, 1);
+    block.m_IsAlive = true;
+    GameObjMgr& objects = GameObjMgr::Instance();
+    objects.m_EnvironmentMap["Block"] = &block;
+    const float c = GameControls::kEyeClearance;
+
+    struct Case
+    {
+        const char* name;
+        glm::vec3 centre, halfExtents;
+        bool collidable;
+        glm::vec3 target, orbitEye, eye;
+    } const cases[] = {
+        {"nothing in the way", {0, -0.5f, 0}, {10, 0.5f, 10}, true, {0, 1.2f, 0}, {0, 3, 6}, {0, 3, 6}},
+        {"the floor under the eye: it stops the clearance above it", {0, -0.5f, 0}, {10, 0.5f, 10}, true,
+         {0, 1.2f, 0}, {0, -1.2f, 4}, {0, c, (1.2f - c) / 2.4f * 4}},
+        {"a wall behind her", {0, 0, 5}, {10, 10, 0.5f}, true, {0, 1, 0}, {0, 1, 8}, {0, 1, 4.5f - c}},
+        {"her back to the wall: half way to it", {0, 0, 0.6f}, {10, 10, 0.5f}, true, {0, 1, 0}, {0, 1, 6},
+         {0, 1, 0.05f}},
+        {"the target inside the block", {0, 0, 0}, {10, 10, 10}, true, {0, 1, 0}, {0, 1, 6}, {0, 1, 6}},
+        {"a passable block", {0, 0, 5}, {10, 10, 0.5f}, false, {0, 1, 0}, {0, 1, 8}, {0, 1, 8}},
+        {"beyond the eye", {0, 0, 9}, {10, 10, 0.5f}, true, {0, 1, 0}, {0, 1, 8}, {0, 1, 8}},
+    };
+    for (const Case& k : cases)
+    {
+        SCOPED_TRACE(k.name);
+        box.m_WorldCenter = k.centre;
+        box.m_HalfExtents = k.halfExtents;
+        block.m_PHYComponent->m_IsCollidable = k.collidable;
+        const glm::vec3 eye = GameControls::KeepEyeClear(k.target, k.orbitEye);
+        EXPECT_NEAR(glm::distance(eye, k.eye), 0.0f, 1e-4f) << eye.x << ", " << eye.y << ", " << eye.z;
+    }
+
+    // A camera shot places its eye where it likes, and so does the editor; outside a level nothing is moved.
+    box.m_WorldCenter = glm::vec3(0, 0, 5);
+    box.m_HalfExtents = glm::vec3(10, 10, 0.5f);
+    block.m_PHYComponent->m_IsCollidable = true;
+    const glm::vec3 target(0, 1, 0), behind(0, 1, 8);
+    const WorldHooks hooks = g_WorldHooks;
+    g_WorldHooks.isCameraClipPlaying = [] { return true; };
+    EXPECT_EQ(GameControls::KeepEyeClear(target, behind), behind);
+    g_WorldHooks = hooks;
+    Application::m_EditorMode = true;
+    EXPECT_EQ(GameControls::KeepEyeClear(target, behind), behind);
+    Application::m_EditorMode = false;
+    GameStateMgr::Instance().m_FrameState = 2;
+    EXPECT_EQ(GameControls::KeepEyeClear(target, behind), behind);
+    GameStateMgr::Instance().m_FrameState = 5;
+    EXPECT_NE(GameControls::KeepEyeClear(target, behind), behind);
+    objects.m_EnvironmentMap.erase("Block");
 }

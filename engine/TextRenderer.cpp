@@ -39,36 +39,60 @@ int TextRenderer::GlyphCell(unsigned char c)
     return 0;
 }
 
-void TextRenderer::BuildQuads(const char* text, int x, int y, std::vector<glm::vec2>& positions,
-                              std::vector<glm::vec2>& uvs)
+namespace
 {
-    positions.clear();
-    uvs.clear();
+void AppendQuads(const char* text, int x, int y, std::vector<glm::vec2>& positions, std::vector<glm::vec2>& uvs)
+{
     const size_t n = std::strlen(text);
-    positions.reserve(6 * n);
-    uvs.reserve(6 * n);
-    const float cell = 1.0f / kGlyphCells;
+    positions.reserve(positions.size() + 6 * n);
+    uvs.reserve(uvs.size() + 6 * n);
+    const float cell = 1.0f / TextRenderer::kGlyphCells;
     for (size_t i = 0; i < n; ++i)
     {
-        const float x0 = static_cast<float>(x + kGlyphWidth * static_cast<int>(i));
-        const float x1 = x0 + kGlyphWidth;
+        const float x0 = static_cast<float>(x + TextRenderer::kGlyphWidth * static_cast<int>(i));
+        const float x1 = x0 + TextRenderer::kGlyphWidth;
         const float y0 = static_cast<float>(y);
-        const float y1 = static_cast<float>(y + kGlyphHeight);
-        const float u0 = GlyphCell(static_cast<unsigned char>(text[i])) * cell;
+        const float y1 = static_cast<float>(y + TextRenderer::kGlyphHeight);
+        const float u0 = TextRenderer::GlyphCell(static_cast<unsigned char>(text[i])) * cell;
         const float u1 = u0 + cell;
         positions.insert(positions.end(), {{x0, y1}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}, {x1, y0}});
         uvs.insert(uvs.end(), {{u0, 0}, {u1, 1}, {u1, 0}, {u0, 0}, {u0, 1}, {u1, 1}});
     }
 }
+} // namespace
+
+void TextRenderer::BuildQuads(const char* text, int x, int y, std::vector<glm::vec2>& positions,
+                              std::vector<glm::vec2>& uvs)
+{
+    positions.clear();
+    uvs.clear();
+    AppendQuads(text, x, y, positions, uvs);
+}
+
+void TextRenderer::BuildQuads(const std::vector<TextRow>& rows, std::vector<glm::vec2>& positions,
+                              std::vector<glm::vec2>& uvs)
+{
+    positions.clear();
+    uvs.clear();
+    for (const TextRow& row : rows)
+        AppendQuads(row.text.c_str(), row.x, row.y, positions, uvs);
+}
 
 void TextRenderer::SetText(const std::string& text, int x, int y)
 {
-    if (text.empty() || text[0] == '\0')
+    SetRows({TextRow{text, x, y}});
+}
+
+void TextRenderer::SetRows(const std::vector<TextRow>& rows)
+{
+    const bool empty = std::all_of(rows.begin(), rows.end(),
+                                   [](const TextRow& row) { return row.text.empty() || row.text[0] == '\0'; });
+    if (empty)
     {
         m_drawFn = &TextRenderer::DrawNothing;
         return;
     }
-    BuildQuads(text.c_str(), x, y, m_positions, m_uvs);
+    BuildQuads(rows, m_positions, m_uvs);
     UploadScreenTriangles(m_positionBuffer, m_positions, m_uvBuffer, m_uvs);
     m_vertexCount = static_cast<int>(m_positions.size());
     m_drawFn = &TextRenderer::Draw;
@@ -117,25 +141,90 @@ int TextRenderer::DialogLineX(size_t characters, int windowWidth)
     return static_cast<int>(std::max<long long>(x, -kGlyphWidth));
 }
 
+size_t TextRenderer::DialogRowCharacters(int windowWidth)
+{
+    const int characters = windowWidth / kGlyphWidth - 2;
+    return characters > 1 ? static_cast<size_t>(characters) : 1u;
+}
+
+std::vector<std::string> TextRenderer::WrapDialogLine(const std::string& line, size_t width)
+{
+    std::vector<std::string> rows;
+    if (line.size() <= width)
+    {
+        if (!line.empty())
+            rows.push_back(line);
+        return rows;
+    }
+    size_t start = 0;
+    while (true)
+    {
+        start = line.find_first_not_of(' ', start);
+        if (start == std::string::npos)
+            break;
+        if (line.size() - start <= width)
+        {
+            rows.push_back(line.substr(start));
+            break;
+        }
+        // The last blank that still lets the row end within the width; a row without one is cut at the width.
+        size_t cut = line.rfind(' ', start + width);
+        if (cut == std::string::npos || cut <= start)
+            cut = start + width;
+        const size_t end = line.find_last_not_of(' ', cut - 1);
+        rows.push_back(line.substr(start, end + 1 - start));
+        start = cut;
+    }
+    return rows;
+}
+
+void TextRenderer::LayOutDialog(const std::string& area1, const std::string& area2, int windowWidth,
+                                std::vector<TextRow>& rows1, std::vector<TextRow>& rows2)
+{
+    const size_t width = DialogRowCharacters(windowWidth);
+    // Rows stacked upwards so that the last one lies at `bottom`.
+    const auto stack = [windowWidth](const std::vector<std::string>& wrapped, int bottom, std::vector<TextRow>& rows) {
+        rows.clear();
+        for (size_t i = 0; i < wrapped.size(); ++i)
+        {
+            const int y = bottom + kGlyphHeight * static_cast<int>(wrapped.size() - 1 - i);
+            rows.push_back(TextRow{" " + wrapped[i] + " ", DialogLineX(wrapped[i].size(), windowWidth), y});
+        }
+    };
+    const std::vector<std::string> wrapped2 = WrapDialogLine(area2, width);
+    stack(wrapped2, 0, rows2);
+    const int above = kGlyphHeight * static_cast<int>(std::max<size_t>(wrapped2.size(), 1));
+    stack(WrapDialogLine(area1, width), above, rows1);
+}
+
 namespace
 {
-void SetDialogLine(TextRenderer& box, const std::string& text, int y)
+// A zero byte ends what is drawn, so it ends what is wrapped and centred too.
+std::string UpToZero(const std::string& text)
 {
-    // A zero byte ends what is drawn, so it ends what is centred too.
-    const std::string line = text.substr(0, text.find('\0'));
-    const int x = TextRenderer::DialogLineX(line.size(), DialogTextBoxes::Instance().m_windowWidth);
-    box.SetText(line.empty() ? line : " " + line + " ", x, y);
+    return text.substr(0, text.find('\0'));
+}
+
+void LayOutBoxes()
+{
+    DialogTextBoxes& boxes = DialogTextBoxes::Instance();
+    std::vector<TextRow> rows1, rows2;
+    TextRenderer::LayOutDialog(boxes.m_firstLine, boxes.m_secondLine, boxes.m_windowWidth, rows1, rows2);
+    boxes.m_first.SetRows(rows1);
+    boxes.m_second.SetRows(rows2);
 }
 } // namespace
 
 void TextRenderer::SetTextArea1(const std::string& text)
 {
-    SetDialogLine(DialogTextBoxes::Instance().m_first, text, 40);
+    DialogTextBoxes::Instance().m_firstLine = UpToZero(text);
+    LayOutBoxes();
 }
 
 void TextRenderer::SetTextArea2(const std::string& text)
 {
-    SetDialogLine(DialogTextBoxes::Instance().m_second, text, 0);
+    DialogTextBoxes::Instance().m_secondLine = UpToZero(text);
+    LayOutBoxes();
 }
 
 DialogTextBoxes& DialogTextBoxes::Instance()

@@ -1,6 +1,6 @@
-// One line of text in window pixels from the bottom left, drawn from a bitmap font: each character is a 12 x 40
-// pixel quad showing one of the 93 glyph cells that the font sheet holds in one row. The game has two of them, the
-// dialog subtitle boxes of a level, drawn with the 2D text shader (key 3).
+// Text in window pixels from the bottom left, drawn from a bitmap font: each character is a 12 x 40 pixel quad
+// showing one of the 93 glyph cells that the font sheet holds in one row; a box holds one line or several rows. The
+// game has two of them, the dialog subtitle boxes of a level, drawn with the 2D text shader (key 3).
 #pragma once
 
 #include "engine/ScreenTriangles.h"
@@ -14,6 +14,14 @@
 namespace ZENDAR
 {
 class Texture;
+
+// One row of a text box: its characters and the lower-left corner of its first one.
+struct TextRow
+{
+    std::string text;
+    int x = 0;
+    int y = 0;
+};
 
 class TextRenderer
 {
@@ -32,6 +40,8 @@ public:
     // Builds and uploads the quads of the text (up to its first zero byte) with its lower-left corner at (x, y);
     // an empty text draws nothing and leaves the buffers as they are.
     void SetText(const std::string& text, int x, int y);
+    // The same for several rows at once; no rows (or only empty ones) draws nothing and leaves the buffers.
+    void SetRows(const std::vector<TextRow>& rows);
     // The current text, in the font of m_fontIndex.
     void Draw();
     // What the level's Draw calls: Draw while there is text, nothing otherwise.
@@ -46,17 +56,31 @@ public:
     // The six vertices (two triangles) per character of a line starting at (x, y).
     static void BuildQuads(const char* text, int x, int y, std::vector<glm::vec2>& positions,
                            std::vector<glm::vec2>& uvs);
+    // The same for every row, one after the other.
+    static void BuildQuads(const std::vector<TextRow>& rows, std::vector<glm::vec2>& positions,
+                           std::vector<glm::vec2>& uvs);
     // The font texture of a font index: 0 "TEX_FONT2", 1 "TEX_FONTMARY", 2 "TEX_FONTZYLA", otherwise none.
     Texture* FontTexture(int fontIndex) const;
 
-    // The dialog subtitle of the first box (y = 40) or the second (y = 0): a non-empty line gets a blank on each
-    // side and is placed by DialogLineX in the window width stored beside the boxes.
+    // The dialog subtitle of the first box or the second, laid out with the other box's line by LayOutDialog in the
+    // window width stored beside the boxes. A line ends at its first zero byte.
     static void SetTextArea1(const std::string& text);
     static void SetTextArea2(const std::string& text);
     // Where a subtitle of that many characters starts, its blanks included, so that its visible characters are
     // centred in the width; a line wider than the width starts its visible text at the left edge instead of losing
     // its beginning off screen.
     static int DialogLineX(size_t characters, int windowWidth);
+    // How many characters of a subtitle row fit in the width beside the blank drawn on each side (at least one).
+    static size_t DialogRowCharacters(int windowWidth);
+    // A subtitle cut at its blanks into rows of at most `width` characters; a word longer than a row is cut where
+    // the row ends, the blanks at a cut are dropped, and a line that fits is one row as it stands. The empty line
+    // has no rows.
+    static std::vector<std::string> WrapDialogLine(const std::string& line, size_t width);
+    // The rows of both areas in a window of that width: each line wrapped to the width, each row with a blank on
+    // each side and centred by DialogLineX. Area 2 ends on the bottom row (y = 0) and area 1 sits on top of it
+    // (from y = 40 while area 2 has one row or none), so the two never overlap.
+    static void LayOutDialog(const std::string& area1, const std::string& area2, int windowWidth,
+                             std::vector<TextRow>& rows1, std::vector<TextRow>& rows2);
 
     int m_fontIndex = 0;
     ScreenProgram m_screen;
@@ -78,8 +102,11 @@ struct DialogTextBoxes
 {
     static DialogTextBoxes& Instance();
 
-    TextRenderer m_first;  // y = 40
-    TextRenderer m_second; // y = 0; destroyed first
+    TextRenderer m_first;  // area 1, above area 2
+    TextRenderer m_second; // area 2, on the bottom row; destroyed first
     int m_windowWidth = 0;
+    // The lines the areas show: a line of one area moves the other's rows, so both are laid out again together.
+    std::string m_firstLine;
+    std::string m_secondLine;
 };
 } // namespace ZENDAR

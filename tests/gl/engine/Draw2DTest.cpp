@@ -14,6 +14,8 @@
 #include "support/Content2D.h"
 #include "support/SourceDir.h"
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 using namespace ZENDAR;
@@ -183,6 +185,50 @@ TEST_F(Draw2DTest, SubtitlesShowCentredInTheirTwoAreas)
     Clear();
     boxes.m_first.DrawCallback();
     EXPECT_EQ(Read().Lit(0, 0, kWidth, kHeight), 0);
+    TextRenderer::SetTextArea2("");
+    boxes.m_first.Release();
+    boxes.m_second.Release();
+}
+
+TEST_F(Draw2DTest, LongSubtitlesWrapIntoCentredRowsAndTheAreasStackWithoutOverlap)
+{
+    DialogTextBoxes& boxes = DialogTextBoxes::Instance();
+    boxes.m_first.Init();
+    boxes.m_second.Init();
+    boxes.m_windowWidth = kWidth;
+    // 51 characters fit a row of 640 pixels: each line takes two rows, area 2 the bottom two, area 1 the two above.
+    const std::string line = "HHHH HHHH HHHH HHHH HHHH HHHH HHHH HHHH HHHH HHHH HHHH HHHH";
+    TextRenderer::SetTextArea1(line);
+    TextRenderer::SetTextArea2(line);
+    Clear();
+    boxes.m_first.DrawCallback();
+    boxes.m_second.DrawCallback();
+    const Pixels p = Read();
+    // Each row lit, and lit about the window's middle: as much left of it as right of it, give or take a glyph.
+    for (int row = 0; row < 4; ++row)
+    {
+        SCOPED_TRACE(row);
+        const int y0 = 40 * row, y1 = y0 + 40;
+        const int left = p.Lit(0, y0, kWidth / 2, y1), right = p.Lit(kWidth / 2, y0, kWidth, y1);
+        EXPECT_GT(left, 100);
+        EXPECT_GT(right, 100);
+        EXPECT_LT(std::abs(left - right), left / 4);
+    }
+    EXPECT_EQ(p.Lit(0, 0, 6, kHeight), 0) << "nothing cut at the left edge";
+    EXPECT_EQ(p.Lit(kWidth - 6, 0, kWidth, kHeight), 0) << "nor at the right";
+    EXPECT_EQ(p.Lit(0, 162, kWidth, kHeight), 0) << "nothing above the four rows";
+
+    // Area 1 alone again, and it comes down onto the row above the bottom one.
+    TextRenderer::SetTextArea2("");
+    Clear();
+    boxes.m_first.DrawCallback();
+    boxes.m_second.DrawCallback();
+    const Pixels alone = Read();
+    EXPECT_EQ(alone.Lit(0, 0, kWidth, 40), 0);
+    EXPECT_GT(alone.Lit(0, 40, kWidth, 120), 400);
+    EXPECT_EQ(alone.Lit(0, 122, kWidth, kHeight), 0);
+
+    TextRenderer::SetTextArea1("");
     boxes.m_first.Release();
     boxes.m_second.Release();
 }

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -256,6 +258,126 @@ TEST(DialogPlacement, VisibleTextIsCentredAndKeptInTheWindow)
     EXPECT_EQ(DialogPlayer::FontIndexOf(2), 1); // Mary: TEX_FONTMARY
     EXPECT_EQ(DialogPlayer::FontIndexOf(0), 0);
     EXPECT_EQ(DialogPlayer::FontIndexOf(3), 0);
+}
+
+TEST(DialogPlacement, WrappingCutsAtBlanksAndCutsOnlyWordsLongerThanARow)
+{
+    struct Case
+    {
+        const char* name;
+        std::string line;
+        size_t width;
+        std::vector<std::string> rows;
+    };
+    const std::vector<Case> cases = {
+        {"a line that fits stays as it is", " Who is there?  ", 16, {" Who is there?  "}},
+        {"at the last blank that fits", "one two three four", 10, {"one two", "three four"}},
+        {"a blank right at the width", "abc defg hij", 8, {"abc defg", "hij"}},
+        {"blanks at a cut are dropped", "one    two   three", 7, {"one", "two", "three"}},
+        {"a word longer than a row is cut", "a abcdefghijkl b", 5, {"a", "abcde", "fghij", "kl b"}},
+        {"one character a row", "ab c", 1, {"a", "b", "c"}},
+        {"the empty line has no rows", "", 5, {}},
+        {"nor has one of blanks", "        ", 5, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TextRenderer::WrapDialogLine(c.line, c.width), c.rows) << c.name;
+    EXPECT_EQ(TextRenderer::DialogRowCharacters(480), 38u); // 40 glyphs, less the blank on each side
+    EXPECT_EQ(TextRenderer::DialogRowCharacters(20), 1u);
+    EXPECT_EQ(TextRenderer::DialogRowCharacters(0), 1u);
+}
+
+// Every exchange of the shipped dialog files in the window the playthroughs are pictured in: each row inside the
+// window and centred in it, no word lost or reordered, and area 1 wholly above area 2.
+TEST(DialogPlacement, EveryShippedExchangeFitsA480By300WindowWithoutOverlap)
+{
+    constexpr int kWidth = 480, kHeight = 300, kRow = TextRenderer::kGlyphHeight;
+    const auto words = [](const std::string& text) {
+        std::vector<std::string> out;
+        std::istringstream in(text);
+        for (std::string word; in >> word;)
+            out.push_back(word);
+        return out;
+    };
+    const auto checkRows = [&](const std::string& line, const std::vector<TextRow>& rows) {
+        std::string joined;
+        for (const TextRow& row : rows)
+        {
+            const int width = TextRenderer::kGlyphWidth * static_cast<int>(row.text.size());
+            EXPECT_GE(row.x, 0) << row.text;
+            EXPECT_LE(row.x + width, kWidth) << row.text;
+            EXPECT_LE(std::abs(2 * row.x + width - kWidth), TextRenderer::kGlyphWidth) << "centred: " << row.text;
+            joined += row.text + " ";
+        }
+        EXPECT_EQ(words(joined), words(line));
+    };
+
+    namespace fs = std::filesystem;
+    DialogData::RegisterMeta(); // the reader finds the record's class by it
+    size_t exchanges = 0;
+    for (const auto& file : fs::directory_iterator(fs::path(TOVALINE_SOURCE_DIR) / "Resources" / "XML"))
+    {
+        const std::string name = file.path().filename().string();
+        if (name.rfind("Dialog", 0) != 0 || file.path().extension() != ".xml")
+            continue;
+        DialogDatabase& dialogs = DialogDatabase::Instance();
+        const std::map<std::string, DialogData> kept = dialogs.m_Dialogs;
+        dialogs.m_Dialogs.clear();
+        testing::internal::CaptureStdout();
+        ASSERT_TRUE(dialogs.LoadFile(file.path().string())) << name;
+        testing::internal::GetCapturedStdout();
+        const std::map<std::string, DialogData> lines = dialogs.m_Dialogs;
+        dialogs.m_Dialogs = kept;
+        for (const auto& [key, first] : lines)
+        {
+            if (first.targetTextAreaID != 1)
+                continue;
+            const auto second = lines.find(first.nextDialogTextKey);
+            const std::string& area2 =
+                second != lines.end() && second->second.targetTextAreaID == 2 ? second->second.text : std::string();
+            SCOPED_TRACE(name + " " + key);
+            std::vector<TextRow> rows1, rows2;
+            TextRenderer::LayOutDialog(first.text, area2, kWidth, rows1, rows2);
+            checkRows(first.text, rows1);
+            checkRows(area2, rows2);
+            int lowest1 = kHeight, highest2 = 0;
+            for (const TextRow& row : rows1)
+                lowest1 = std::min(lowest1, row.y);
+            for (const TextRow& row : rows2)
+                highest2 = std::max(highest2, row.y + kRow);
+            EXPECT_GE(lowest1, highest2) << "area 1 above area 2";
+            EXPECT_GE(lowest1, kRow) << "area 1 keeps its place above the bottom row";
+            for (const TextRow& row : rows1)
+                EXPECT_LE(row.y + kRow, kHeight) << "the exchange fits the window's height";
+            exchanges += !area2.empty();
+        }
+    }
+    EXPECT_GT(exchanges, 0u) << "the files hold exchanges";
+}
+
+TEST(DialogPlacement, AreaOneMovesUpAsFarAsAreaTwoWrapsAndBack)
+{
+    // 640 wide: 51 characters a row.
+    const std::string longLine = "This line is long enough that it has to be shown on two rows of the window.";
+    std::vector<TextRow> rows1, rows2;
+    TextRenderer::LayOutDialog("Above", "Below", 640, rows1, rows2);
+    ASSERT_EQ(rows1.size(), 1u);
+    ASSERT_EQ(rows2.size(), 1u);
+    EXPECT_EQ(rows1[0].y, 40);
+    EXPECT_EQ(rows2[0].y, 0);
+    EXPECT_EQ(rows1[0].text, " Above ");
+    EXPECT_EQ(rows1[0].x, TextRenderer::DialogLineX(5, 640));
+
+    TextRenderer::LayOutDialog(longLine, longLine, 640, rows1, rows2);
+    ASSERT_EQ(rows1.size(), 2u);
+    ASSERT_EQ(rows2.size(), 2u);
+    EXPECT_EQ(rows2[0].y, 40) << "area 2's first row over its last";
+    EXPECT_EQ(rows2[1].y, 0);
+    EXPECT_EQ(rows1[0].y, 120);
+    EXPECT_EQ(rows1[1].y, 80);
+
+    TextRenderer::LayOutDialog(longLine, "", 640, rows1, rows2);
+    EXPECT_TRUE(rows2.empty());
+    EXPECT_EQ(rows1[1].y, 40) << "with area 2 empty, area 1 ends where a one-row area 1 stands";
 }
 
 // A level start in a folder of its own: the converted dialog file and the two script files of level 1-1.

@@ -158,8 +158,13 @@ void AI::Update(double* dt)
         always(this);
     if (m_CurrentState != nullptr)
         m_CurrentState(this);
-    if (const char* name = StateName(m_CurrentState))
-        std::cout << name << std::endl;
+    // A state is logged as it is entered, not every frame it runs: a line a frame would bury what designers read.
+    if (m_CurrentState != m_LoggedState)
+    {
+        m_LoggedState = m_CurrentState;
+        if (const char* name = StateName(m_CurrentState))
+            std::cout << name << std::endl;
+    }
     // Transitions are tested only in a frame that began in the update phase.
     if (phase == 1)
         TestTransitions();
@@ -380,6 +385,7 @@ void AI::LoadClassFromXML(tinyxml2::XMLElement* element)
     m_PathStart = m_PathControl1 = m_PathControl2 = m_PathEnd = glm::vec3(0.0f);
     m_PathStartTangent = m_PathEndTangent = glm::vec3(0.0f);
     m_StateHistory.assign(kHistoryLength, nullptr);
+    m_LoggedState = nullptr; // each level's log names the state the AI starts it in
     AIRegistry[m_GoInstID] = this;
 }
 

@@ -107,7 +107,7 @@ public:
     // once, so building a table twice builds the same table.
     void AddTransition(AIStateFn from, AIStateFn to, std::vector<AIPredicate> anyOf,
                        std::vector<AIPredicate> allOf = {});
-    // The name written to standard output while the state runs (the guide names its states); null for none.
+    // The name written to standard output when the AI enters the state (the guide names its states); null for none.
     static void NameState(AIStateFn state, const char* name);
     static const char* StateName(AIStateFn state);
 
@@ -116,6 +116,7 @@ public:
     int32_t m_Phase = 0;
     AIStateFn m_CurrentState = nullptr;
     AIStateFn m_NextState = nullptr;
+    AIStateFn m_LoggedState = nullptr; // the state last named in the log
     std::deque<AIStateFn> m_StateHistory; // most recent first
     std::vector<AIStateFn> m_AlwaysFunctions;
     AITransitionTable m_Transitions;

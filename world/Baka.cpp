@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
 namespace ZENDAR
 {
@@ -82,7 +81,6 @@ void Baka_Idle(AI* ai)
 
     const float step = AI::GetTimeStep();
     g_BakaIdleTime += step;
-    std::cout << "idletimer " << g_BakaIdleTime << " ";
     if (CurveRunning(ai) || g_WorldHooks.IsCameraClipPlaying() || PlayerIsStill())
         return;
     ai->m_Velocity = glm::vec3(0.0f);

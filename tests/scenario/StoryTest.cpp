@@ -1,6 +1,6 @@
 // The story in a running level: a waypoint of the test level hands the guide a script and starts a camera shot;
 // the guide flies and speaks, the shot takes the camera, the space bar cuts it short without making her jump, and
-// the player gets the camera back at the angle they had.
+// the player gets the camera back at the angle they had. The guide's states go to the log as they change.
 #include "scenario/ScenarioTest.h"
 #include "support/StoryTestSupport.h"
 
@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
+#include <sstream>
 
 using namespace ZENDAR;
 using scenario::Game;
@@ -164,4 +166,24 @@ TEST(Story, TheSpaceThatCutsAShotShortIsSpentOnItAndMakesNoJump)
     game.Tap(' ');
     game.Frame(15);
     EXPECT_GT(game.PlayerPosition().y, standing + 0.3f);
+}
+
+TEST(Story, TheGuideLogsEachStateAsItEntersItAndNoLineEveryFrame)
+{
+    driver::FrameDriver& game = Game();
+    const size_t mark = game.LogSize();
+    const long first = game.FrameCount();
+    WalkIntoTheShot(game);
+    if (HasFatalFailure())
+        return;
+    game.Frame(300); // the flight, the line and the shot, then the guide idles by the player
+    const long frames = game.FrameCount() - first;
+    std::map<std::string, long> counts;
+    std::istringstream log(game.LogSince(mark));
+    for (std::string line; std::getline(log, line);)
+        ++counts[line];
+    for (const auto& [line, count] : counts)
+        EXPECT_LT(count, frames / 10) << "\"" << line << "\" comes " << count << " times in " << frames << " frames";
+    EXPECT_GE(counts["Baka_PlayingScript"], 1) << "the guide's change to its script is logged";
+    EXPECT_EQ(game.LogSince(mark).find("idletimer"), std::string::npos);
 }

@@ -6,6 +6,7 @@
 // test_damaged_startup_files.
 #include <gtest/gtest.h>
 
+#include "support/KeptGuide.h"
 #include "support/TempDir.h"
 
 #include "engine/AudioMgr.h"
@@ -67,6 +68,7 @@ std::vector<Reader> Readers()
          [](const std::string& path) { LevelManifest().Load(path); }},
         {"a level layout", resources + "XML/Levels/SampleLevel.xml", true,
          [](const std::string& path) {
+             const fixture::KeptGuide guide;
              GameObjMgr::Instance().CreateAndInitGameObjects(path);
              GameObjMgr::Instance().DeleteAll();
          }},

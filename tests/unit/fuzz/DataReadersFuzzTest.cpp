@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "support/FuzzMutator.h"
+#include "support/KeptGuide.h"
 #include "support/TGAFixture.h"
 
 #include "engine/AudioMgr.h"
@@ -224,6 +225,7 @@ const std::vector<FuzzedReader>& Readers()
         {"level layouts",
          {Shipped("XML/Levels/SampleLevel.xml")},
          [](const std::string& text, const std::string& at) {
+             const fixture::KeptGuide guide;
              GameObjMgr& objects = GameObjMgr::Instance();
              objects.CreateAndInitGameObjectsFromText(text, "layout.xml");
              const bool made = !objects.m_AllObjects.empty();

@@ -1,7 +1,8 @@
-// A level's worth of game-object state for a test: creators registered, the manager emptied before and after,
-// and a scratch folder for saved files.
+// A level's worth of game-object state for a test: creators registered, the manager emptied before and after, the
+// guide as the test found it afterwards, and a scratch folder for saved files.
 #pragma once
 
+#include "support/KeptGuide.h"
 #include "support/TempDir.h"
 #include "world/GameObjMgr.h"
 #include "world/RegisterObjectCreators.h"
@@ -64,6 +65,7 @@ protected:
     static std::string SampleLevel() { return std::string(TOVALINE_SOURCE_DIR) + "/Resources/XML/Levels/SampleLevel.xml"; }
 
     TempDir m_Scratch;
+    fixture::KeptGuide m_KeptGuide; // put back after TearDown
 };
 
 } // namespace worldtest

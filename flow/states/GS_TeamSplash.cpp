@@ -20,6 +20,9 @@ namespace
 {
 constexpr float kFadeStart = 1.5f; // seconds into the state when the picture starts fading out
 constexpr float kMinimumTime = 3.0f;
+// The splash waits out its minimum time after the list has loaded: the loading time is logged once, not every
+// frame of that wait.
+bool g_LoadingTimeLogged = false;
 } // namespace
 
 TransitionScreen& TeamSplashScreen()
@@ -51,6 +54,7 @@ void GS_TeamSplash_Load()
 void GS_TeamSplash_Init()
 {
     Camera::Instance().Reset();
+    g_LoadingTimeLogged = false;
     TransitionScreen& screen = TeamSplashScreen();
     screen.InitStill("TEX_BLACK", 1.5f);
     screen.SetTexture("TEX_TEAMSPLASH");
@@ -66,7 +70,9 @@ void GS_TeamSplash_Update(float dt)
     bool leaving = false;
     if (textures.IsInterweaveListEmpty())
     {
-        std::cout << "Interweave loading time: " << textures.m_InterweaveTime << std::endl;
+        if (!g_LoadingTimeLogged)
+            std::cout << "Interweave loading time: " << textures.m_InterweaveTime << std::endl;
+        g_LoadingTimeLogged = true;
         leaving = elapsed >= kMinimumTime || IsSkipInput();
         if (leaving)
             GameStateMgr::Instance().RequestState(GS_MAINMENU);

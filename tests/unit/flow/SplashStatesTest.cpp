@@ -102,12 +102,18 @@ TEST_F(SplashStatesTest, TeamPictureFadesOutFromHalfwayAndTheStateEndsAtThreeSec
         {2.0f, 2.0f / 3, false}, {2.5f, 1.0f / 3, false},              // ... and takes 1.5 s
         {3.0f, 0.0f, true},
     };
+    testing::internal::CaptureStdout();
     for (const Step& s : steps)
     {
         GS_TeamSplash_Update(0.5f);
         EXPECT_NEAR(screen.m_element->m_alpha, s.alpha, 1e-5f) << "at " << s.at << " s";
         EXPECT_EQ(states.m_NextState == GS_MAINMENU, s.leaves) << "at " << s.at << " s";
     }
+    // Loaded from the start, it waits out its three seconds and says how long the loading took once.
+    const std::string log = testing::internal::GetCapturedStdout();
+    const size_t first = log.find("Interweave loading time: ");
+    EXPECT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find("Interweave loading time: ", first + 1), std::string::npos) << log;
     GS_TeamSplash_Free();
     EXPECT_EQ(screen.m_element, nullptr);
     EXPECT_FALSE(screen.m_isVisible);

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 namespace
 {
@@ -105,8 +106,21 @@ unsigned char* DecodeImageFile(const std::string& path, int* width, int* height,
     std::string bytes;
     if (PLATFORM::ReadDataFile(path, bytes) != PLATFORM::DataFileStatus::Ok || bytes.empty())
         return nullptr;
-    return SOIL_load_image_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()),
-                                       width, height, channels, forceChannels);
+    return DecodeImageBytes(bytes, width, height, channels, forceChannels);
+}
+
+unsigned char* DecodeImageBytes(const std::string& bytes, int* width, int* height, int* channels, int forceChannels,
+                                std::string* reason)
+{
+    // Never destroyed: a decode still running on the texture decoder's worker at exit (which joins it later, from
+    // the texture manager's destructor) still finds it.
+    static std::mutex* const soil = new std::mutex;
+    const std::lock_guard<std::mutex> turn(*soil);
+    unsigned char* pixels = SOIL_load_image_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                        int(bytes.size()), width, height, channels, forceChannels);
+    if (pixels == nullptr && reason != nullptr)
+        *reason = SOIL_last_result();
+    return pixels;
 }
 
 bool LoadTGA(const std::string& path, unsigned char** pixels, int* width, int* height, int* channels)

@@ -18,6 +18,10 @@ bool LoadTGAFromMemory(const std::string& bytes, unsigned char** pixels, int* wi
 // Any image SOIL decodes (PNG for the game), read through the data-file guard; the pixels come from SOIL (free them
 // with SOIL_free_image_data), or null when the file is missing, refused or not an image.
 unsigned char* DecodeImageFile(const std::string& path, int* width, int* height, int* channels, int forceChannels);
+// The same decoder over a file's bytes in memory. Safe to call from any thread: SOIL keeps its last result (and its
+// decoder some tables) in globals, so its calls take turns. On failure, reason (when given) gets SOIL's last result.
+unsigned char* DecodeImageBytes(const std::string& bytes, int* width, int* height, int* channels, int forceChannels,
+                                std::string* reason = nullptr);
 
 // The two body readers, given the file positioned after the 12-byte header; each closes the file on every path.
 bool LoadUncompressedTGA(std::FILE* file, unsigned char** pixels, int* width, int* height, int* channels);

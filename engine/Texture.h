@@ -2,6 +2,7 @@
 // Created and owned by TextureMgr; everybody else borrows the pointer and binds m_Name when drawing.
 #pragma once
 
+#include "engine/TextureImage.h"
 #include "platform/GLApi.h"
 
 #include <string>
@@ -26,8 +27,10 @@ public:
     // Each loader gives the OpenGL name (0 on failure, after a message on standard output).
     GLuint LoadTGA(const std::string& path, const std::string& identifier);
     GLuint LoadPNG(const std::string& path, const std::string& identifier);
-    // Uploads m_Width x m_Height pixels of m_Channels bytes (4 as RGBA, else RGB) with a full mip chain.
-    void Upload(const unsigned char* pixels);
+    // The PNG loader's second half, for a picture already made ready (on the texture decoder's worker, say).
+    GLuint LoadPNG(const std::string& path, const std::string& identifier, const TextureImage& image);
+    // Uploads the picture's levels (4 channels as RGBA, else RGB) into a new texture name, which stays bound.
+    void Upload(const TextureImage& image);
     // Deletes the OpenGL texture and forgets the size; the identifier stays.
     void Release();
 };

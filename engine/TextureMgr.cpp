@@ -50,29 +50,54 @@ TextureEntry TextureMgr::ParseEntry(const std::string& line)
     return entry;
 }
 
+bool TextureMgr::HoldsAlready(const TextureEntry& entry) const
+{
+    if (entry.extension != "tga" && entry.extension != "png")
+        return false;
+    const auto found = m_Textures.find(entry.identifier);
+    return found != m_Textures.end() && found->second && found->second->m_Name != 0 &&
+           found->second->m_Path == entry.path;
+}
+
+void TextureMgr::DecodeAhead(const TextureEntry& entry)
+{
+    if (entry.extension == "png" && !HoldsAlready(entry))
+        m_Decoder.DecodeAhead(entry.path);
+}
+
 Texture* TextureMgr::LoadEntry(const TextureEntry& entry)
 {
+    if (HoldsAlready(entry))
+    {
+        m_Decoder.Forget(entry.path);
+        return m_Textures[entry.identifier].get();
+    }
     std::unique_ptr<Texture>& slot = m_Textures[entry.identifier];
-    const bool tga = entry.extension == "tga";
-    const bool png = entry.extension == "png";
-    if (slot && slot->m_Name != 0 && slot->m_Path == entry.path && (tga || png))
-        return slot.get();
     if (!slot)
         slot = std::make_unique<Texture>();
     else
         slot->Release();
     slot->m_Identifier.clear();
     slot->m_Path.clear();
-    if (tga)
+    if (entry.extension == "tga")
         slot->LoadTGA(entry.path, entry.identifier);
-    else if (png)
-        slot->LoadPNG(entry.path, entry.identifier);
+    else if (entry.extension == "png")
+    {
+        if (std::optional<TextureImage> ready = m_Decoder.Take(entry.path))
+            slot->LoadPNG(entry.path, entry.identifier, *ready);
+        else
+            slot->LoadPNG(entry.path, entry.identifier);
+    }
     return slot.get();
 }
 
 void TextureMgr::LoadTextureList(const std::string& path)
 {
-    for (const TextureEntry& entry : ReadEntries(path))
+    const std::vector<TextureEntry> entries = ReadEntries(path);
+    // The worker decodes the next pictures while this thread uploads the one before.
+    for (const TextureEntry& entry : entries)
+        DecodeAhead(entry);
+    for (const TextureEntry& entry : entries)
         LoadEntry(entry);
     std::printf("Textures loaded successfully.\n");
 }
@@ -90,6 +115,9 @@ void TextureMgr::setInterweaveList(const std::string& path)
     std::vector<TextureEntry> entries = ReadEntries(path);
     m_InterweaveList.insert(m_InterweaveList.end(), entries.begin(), entries.end());
     m_InterweaveTime = 0.0;
+    // In the order they will load, the last first: each frame's texture is then ready before its frame comes.
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
+        DecodeAhead(*entry);
 }
 
 void TextureMgr::LoadNextInterweaveTexture()
@@ -137,5 +165,6 @@ void TextureMgr::ReleaseAll()
         if (pair.second)
             pair.second->Release();
     decltype(m_Textures)(8).swap(textures);
+    m_Decoder.Stop();
 }
 } // namespace ZENDAR

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/Texture.h"
+#include "engine/TextureDecoder.h"
 
 #include <memory>
 #include <string>
@@ -47,10 +48,12 @@ public:
     Texture* GetTexture(const std::string& identifier);
 
     // Loads one entry into the record of its identifier. A record that already holds the same file is kept as it
-    // is; otherwise it is reloaded in place, so pointers that objects hold stay valid.
+    // is; otherwise it is reloaded in place, so pointers that objects hold stay valid. A PNG picture decoded ahead
+    // is taken from the decoder; any other is decoded now.
     Texture* LoadEntry(const TextureEntry& entry);
 
-    // Frees every texture (the window is closing): the pointers handed out are dangling afterwards.
+    // Frees every texture (the window is closing): the pointers handed out are dangling afterwards. The pictures
+    // decoded ahead go too, and the decoder's worker is joined.
     void ReleaseAll();
 
     // Every record by identifier; a name that was asked for and never found holds null.
@@ -59,9 +62,18 @@ public:
     std::vector<TextureEntry>& GetInterweaveList() { return m_InterweaveList; }
     double m_InterweaveTime = 0.0;
 
+    TextureDecoder& GetDecoder() { return m_Decoder; }
+
 private:
+    // Has the entry's picture decoded ahead when LoadEntry will load it from a PNG.
+    void DecodeAhead(const TextureEntry& entry);
+    // True when LoadEntry would keep the entry's record as it is.
+    bool HoldsAlready(const TextureEntry& entry) const;
+
     std::unordered_map<std::string, std::unique_ptr<Texture>> m_Textures{8};
     std::vector<TextureEntry> m_DemandList;
     std::vector<TextureEntry> m_InterweaveList;
+    // Last, so that its worker is joined before anything else of the manager goes.
+    TextureDecoder m_Decoder;
 };
 } // namespace ZENDAR

@@ -1,7 +1,6 @@
 #include "DialogScriptConverter.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -14,6 +13,9 @@ namespace
 {
 
 constexpr float kDefaultDisplayTime = 4.0f;
+// A line shown for less than nothing would flash past, one shown for more than a day would hold the game's dialog
+// for good: neither is a time a writer means.
+constexpr double kLongestDisplayTime = 86400.0;
 constexpr std::string_view kTimeMarker = "time:";
 constexpr std::string_view kCommentMarker = "comment:";
 constexpr std::string_view kEndMarker = "<end>";
@@ -37,8 +39,8 @@ std::size_t SkipDigits(const std::string& s, std::size_t i)
     return i;
 }
 
-// The longest decimal number at the start of s[from...] (blanks skipped first); false when there is none or
-// it does not fit a float, which the game's reader could not load back.
+// The longest decimal number at the start of s[from...] (blanks skipped first); false when there is none, when it
+// is the start of a number in another base ("0x10"), or when it is no time from 0 to a day.
 bool ReadLeadingSeconds(const std::string& s, std::size_t from, float& seconds)
 {
     std::size_t i = from;
@@ -71,11 +73,18 @@ bool ReadLeadingSeconds(const std::string& s, std::size_t from, float& seconds)
             end = exponentEnd;
     }
 
+    if (end < s.size() && (s[end] == 'x' || s[end] == 'X'))
+        return false;
+
     double value = 0.0;
     const auto result = std::from_chars(s.data() + start, s.data() + end, value, std::chars_format::general);
-    if (result.ec != std::errc() || !std::isfinite(value) || std::fabs(value) > FLT_MAX)
+    if (result.ec != std::errc() || !std::isfinite(value))
         return false;
-    seconds = static_cast<float>(negative ? -value : value);
+    if (negative && value != 0.0)
+        return false;
+    if (value > kLongestDisplayTime)
+        return false;
+    seconds = static_cast<float>(value);
     return true;
 }
 
@@ -222,8 +231,8 @@ DisplayTimeSplit DialogScriptConverter::SplitTimeReporting(const PendingLine& li
 {
     DisplayTimeSplit split = SplitDisplayTime(line.text);
     if (split.numberMissing)
-        m_warnings.push_back({line.lineNumber, "\"time:\" is not followed by a usable number of seconds; the line "
-                                               "is shown for the default 4 seconds"});
+        m_warnings.push_back({line.lineNumber, "\"time:\" is not followed by a number of seconds from 0 to a day "
+                                               "(86400); the line is shown for the default 4 seconds"});
     return split;
 }
 

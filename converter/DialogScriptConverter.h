@@ -27,7 +27,7 @@ struct DisplayTimeSplit
 {
     std::string text;
     float seconds = 4.0f;
-    bool numberMissing = false; // a marker with no usable number after it: the default stays
+    bool numberMissing = false; // a marker without a time from 0 to a day after it: the default stays
 };
 
 // A line's text once its speaker tag is taken off, and the font the tag picks.

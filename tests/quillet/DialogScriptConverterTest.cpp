@@ -142,7 +142,9 @@ TEST(DialogScriptConverter, DisplayTimeIsTheNumberAfterTheMarker)
         {"Hi time: 3s", "Hi ", 3.0f, false},
         {"Hi time: 5.", "Hi ", 5.0f, false},
         {"Hi time: +2", "Hi ", 2.0f, false},
-        {"Hi time: -1", "Hi ", -1.0f, false},
+        {"Hi time: 0", "Hi ", 0.0f, false},
+        {"Hi time: -0", "Hi ", 0.0f, false},
+        {"Hi time: 86400", "Hi ", 86400.0f, false},
         {"Hi time: 1e1", "Hi ", 10.0f, false},
         {"Hi time: 2e", "Hi ", 2.0f, false},
         {"Hi time: 1 time: 9", "Hi ", 1.0f, false},
@@ -153,7 +155,15 @@ TEST(DialogScriptConverter, DisplayTimeIsTheNumberAfterTheMarker)
         {"Hi time: -", "Hi ", 4.0f, true},
         {"Hi time: 1e99", "Hi ", 4.0f, true},
         {"Hi time: inf", "Hi ", 4.0f, true},
-        {"Hi time: 0x10", "Hi ", 0.0f, false},
+        // A time must be a decimal from 0 seconds to a day: anything else is reported and keeps the default.
+        {"Hi time: -1", "Hi ", 4.0f, true},
+        {"Hi time: -0.5", "Hi ", 4.0f, true},
+        {"Hi time: 86400.5", "Hi ", 4.0f, true},
+        {"Hi time: 99999999999999999999", "Hi ", 4.0f, true},
+        {"Hi time: 1e40", "Hi ", 4.0f, true},
+        {"Hi time: nan", "Hi ", 4.0f, true},
+        {"Hi time: 0x10", "Hi ", 4.0f, true},
+        {"Hi time: 0X1p4", "Hi ", 4.0f, true},
     };
     for (const Case& c : cases)
     {

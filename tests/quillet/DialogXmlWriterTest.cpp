@@ -47,9 +47,9 @@ TEST(DialogXmlWriter, DisplayTimeHasSixDecimalsOfTheFloat)
         const char* written;
     };
     const Case cases[] = {
-        {"A time: 2.5", "2.500000"},       {"A time: 0.1", "0.100000"},       {"A time: 0.0078125", "0.007812"},
-        {"A time: 0.0000004", "0.000000"}, {"A time: -1.5", "-1.500000"},     {"A time: 123456789", "123456792.000000"},
-        {"A time: 1e30", "1000000015047466219876688855040.000000"},
+        {"A time: 2.5", "2.500000"},          {"A time: 0.1", "0.100000"},   {"A time: 0.0078125", "0.007812"},
+        {"A time: 0.0000004", "0.000000"},    {"A time: 86400", "86400.000000"},
+        {"A time: 86399.99", "86399.992188"}, {"A time: 12345.678", "12345.677734"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(QuilletTest::EntriesOf(QuilletTest::ConvertToXml(c.line))[2].time, c.written) << c.line;

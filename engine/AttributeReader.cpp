@@ -100,12 +100,25 @@ bool AttributeReader::Integer(const char* name, const char* text, long long low,
     errno = 0;
     value = std::strtoll(text, &end, 10);
     if (end == text)
+    {
         Report(name, text, "is not a number", kept);
-    else if (errno == ERANGE || value < low || value > high)
+        return false;
+    }
+    if (errno == ERANGE || value < low || value > high)
+    {
         Report(name, text, "is too large a number", kept);
-    else
-        return true;
-    return false;
+        return false;
+    }
+    // "%d" stops at the first character that is not a digit, so "1e40" or "2.5" would be taken as 1 or 2: a
+    // number that reads as another when read whole is not this field's. "1.0" is the same number and is taken.
+    char* decimalEnd = nullptr;
+    const double whole = std::strtod(text, &decimalEnd);
+    if (decimalEnd > end && whole != static_cast<double>(value))
+    {
+        Report(name, text, "is not a whole number", kept);
+        return false;
+    }
+    return true;
 }
 
 int AttributeReader::Int(const char* name, int fallback) const

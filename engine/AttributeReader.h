@@ -4,7 +4,8 @@
 // A missing attribute prints "DIE" and gives the caller's default, as these files have always been read. A value
 // that is there but cannot be used (no number at its start, a number beyond the range of its type, a number that is
 // not finite, a word that is no boolean) is reported with the file, the line, the element, the attribute and the
-// text, and the default is kept too. As "%d" and "%f" read them, text after a number is ignored.
+// text, and the default is kept too. As "%d" and "%f" read them, text after a number is ignored, unless it makes
+// the number another one ("1e40" or "2.5" where a whole number belongs: reported, the default is kept).
 #pragma once
 
 #include <glm/glm.hpp>

@@ -16,6 +16,8 @@ namespace ZENDAR
 std::string GetSaveDirectory()
 {
     std::string result;
+    std::string failed = "the documents folder";
+    std::string why = "neither HOME nor the user's folders name one";
     const std::string documents = PLATFORM::GetDocumentsFolder();
     if (!documents.empty())
     {
@@ -26,15 +28,16 @@ std::string GetSaveDirectory()
         for (const char* folder : {"Morvane/", "Tovaline/", "saves/"})
         {
             result += folder;
-            if (PLATFORM::MakeDirectory(result) == PLATFORM::MakeDirResult::Failed)
+            if (PLATFORM::MakeDirectory(result, &why) == PLATFORM::MakeDirResult::Failed)
             {
+                failed = result;
                 result.clear();
                 break;
             }
         }
     }
     if (result.empty())
-        std::cout << "Unable to create save directory!";
+        std::cout << "Unable to create save directory! " << failed << ": " << why << std::endl;
     return result;
 }
 

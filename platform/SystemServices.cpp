@@ -165,13 +165,15 @@ std::string GetDocumentsFolder()
     return FindDocumentsFolder(home ? home : "", config ? config : "");
 }
 
-MakeDirResult MakeDirectory(const std::string& path)
+MakeDirResult MakeDirectory(const std::string& path, std::string* why)
 {
     std::error_code ec;
     if (std::filesystem::create_directory(path, ec))
         return MakeDirResult::Created;
     if (!ec && std::filesystem::is_directory(path, ec))
         return MakeDirResult::AlreadyThere;
+    if (why != nullptr)
+        *why = ec ? ec.message() : "something that is not a folder is in its place";
     return MakeDirResult::Failed;
 }
 

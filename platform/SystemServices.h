@@ -46,8 +46,9 @@ enum class MakeDirResult
     AlreadyThere,
     Failed,
 };
-// Creates one directory (its parent must exist). A file of that name is a failure, not "already there".
-MakeDirResult MakeDirectory(const std::string& path);
+// Creates one directory (its parent must exist). A file of that name is a failure, not "already there"; why, when
+// given, then says what stood in the way.
+MakeDirResult MakeDirectory(const std::string& path, std::string* why = nullptr);
 
 // The game releases its console at start-up on its home platform. Here the log keeps going to standard output,
 // where the terminal or the test harness reads it, so this does nothing.

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -38,6 +39,41 @@ const glm::vec2 kLevelButtonPixels[kLevelCount] = {
 };
 const char* const kSaveFileName = "LevelLocking.txt";
 const unsigned int kAllLevelsCount = LevelSelectScreen::kAllLevelsUnlocked;
+
+// One word of the save file as the count it opens, from 1 to kAllLevelsCount: any count past the last level opens
+// them all however many digits it has, and the first level is always open. Digits alone are the count; a word that
+// reads as a number only in part or only as a decimal ("1e40", "2.5", "5abc"), and a count outside the levels, are
+// reported with what they are read as; a word that is no count at all (a sign, letters) is reported and false.
+bool ReadLevelCount(const std::string& token, const std::string& path, unsigned long& value)
+{
+    const char* text = token.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const long prefix = std::strtol(text, &end, 10);
+    if (end == text || prefix < 0)
+    {
+        std::cout << path << ": \"" << token << "\" is not a number of unlocked levels; it is ignored" << std::endl;
+        return false;
+    }
+    const double past = kAllLevelsCount + 1.0;
+    double read = errno == ERANGE ? past : static_cast<double>(prefix);
+    const bool digits = std::all_of(token.begin(), token.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits && token.find_first_of("xX") == std::string::npos)
+    {
+        char* decimalEnd = nullptr;
+        const double decimal = std::strtod(text, &decimalEnd);
+        if (*decimalEnd == '\0' && std::isfinite(decimal) && decimal >= 0.0)
+            read = decimal;
+    }
+    value = static_cast<unsigned long>(std::clamp(std::floor(read), 1.0, static_cast<double>(kAllLevelsCount)));
+    if (!digits)
+        std::cout << path << ": \"" << token << "\" is not a count of levels in digits; read as " << value
+                  << std::endl;
+    else if (read < 1.0 || read > kAllLevelsCount)
+        std::cout << path << ": \"" << token << "\" is outside 1 to " << kAllLevelsCount
+                  << " unlocked levels; read as " << value << std::endl;
+    return true;
+}
 
 void MakeLevelCurrent(int index)
 {
@@ -162,26 +198,24 @@ void LevelSelectScreen::LoadUnlockedCount()
     if (PLATFORM::ReadDataFile(path, text) != PLATFORM::DataFileStatus::Ok)
         return;
     std::istringstream in(text);
-    bool found = false;
+    int numbers = 0;
     unsigned long count = 0;
     std::string token;
     while (in >> token)
     {
-        char* end = nullptr;
-        errno = 0;
-        const long value = std::strtol(token.c_str(), &end, 10);
-        if (end == token.c_str() || value < 0)
-        {
-            std::cout << path << ": \"" << token << "\" is not a number of unlocked levels; it is ignored"
-                      << std::endl;
+        unsigned long value = 0;
+        if (!ReadLevelCount(token, path, value))
             continue;
-        }
-        // Any number past the last level opens them all, however many digits it has.
-        count = errno == ERANGE ? kAllLevelsCount : static_cast<unsigned long>(value);
-        found = true;
+        count = value;
+        ++numbers;
     }
-    if (found)
-        m_unlockedCount = static_cast<unsigned int>(std::clamp(count, 1ul, static_cast<unsigned long>(kAllLevelsCount)));
+    if (numbers == 0)
+        return;
+    // The game writes one number; a file with more was made some other way, and the last one counts.
+    if (numbers > 1)
+        std::cout << path << ": holds " << numbers << " numbers instead of one; the last, " << count << ", counts"
+                  << std::endl;
+    m_unlockedCount = static_cast<unsigned int>(count);
 }
 
 bool LevelSelectScreen::SaveUnlockedCount()

@@ -114,6 +114,9 @@ TEST_F(SaveDirectory, AFileInTheWayIsAFailure)
     m_Home.Write("Documents/Morvane/Tovaline", "not a folder");
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(GetSaveDirectory(), "");
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Unable to create save directory!");
+    // The game's words, then the folder that could not be made and why.
+    const std::string said = ::testing::internal::GetCapturedStdout();
+    const std::string folder = m_Home.Path() + "/Documents/Morvane/Tovaline/";
+    EXPECT_EQ(said.rfind("Unable to create save directory! " + folder + ": ", 0), 0u) << said;
 }
 } // namespace

@@ -54,9 +54,11 @@ bool AudioMgr::Init()
 bool AudioMgr::LoadSoundList(const std::string& listFile, const std::string& audioFolder)
 {
     std::string text;
-    if (PLATFORM::ReadDataFile(listFile, text) != PLATFORM::DataFileStatus::Ok)
+    const PLATFORM::DataFileStatus status = PLATFORM::ReadDataFile(listFile, text);
+    if (status != PLATFORM::DataFileStatus::Ok)
     {
-        std::cout << "Unable to load XML file." << std::endl;
+        std::cout << "Unable to load XML file. " << PLATFORM::NativePath(listFile) << ": " << PLATFORM::XmlFault(status)
+                  << std::endl;
         return false;
     }
     return LoadSoundListText(text, listFile, audioFolder);
@@ -69,7 +71,7 @@ bool AudioMgr::LoadSoundListText(const std::string& text, const std::string& lis
     tinyxml2::XMLDocument doc;
     if (!PLATFORM::ParseXmlText(doc, text, m_ListFile))
     {
-        std::cout << "Unable to load XML file." << std::endl;
+        std::cout << "Unable to load XML file. " << m_ListFile << ": " << PLATFORM::XmlFault(doc, text) << std::endl;
         return false;
     }
     const ScopedDocumentName name(doc, m_ListFile);

@@ -47,9 +47,11 @@ Camera& Camera::Instance()
 bool Camera::LoadConfig(const std::string& path)
 {
     std::string text;
-    if (PLATFORM::ReadDataFile(path, text) != PLATFORM::DataFileStatus::Ok)
+    const PLATFORM::DataFileStatus status = PLATFORM::ReadDataFile(path, text);
+    if (status != PLATFORM::DataFileStatus::Ok)
     {
-        std::printf("Camera: unable to load %s; the camera keeps its settings\n", path.c_str());
+        std::printf("Camera: unable to load %s (%s); the camera keeps its settings\n", path.c_str(),
+                    PLATFORM::XmlFault(status).c_str());
         return false;
     }
     return ParseConfig(text, path);
@@ -60,7 +62,8 @@ bool Camera::ParseConfig(const std::string& text, const std::string& path)
     tinyxml2::XMLDocument doc;
     if (!PLATFORM::ParseXmlText(doc, text, path))
     {
-        std::printf("Camera: unable to load %s; the camera keeps its settings\n", path.c_str());
+        std::printf("Camera: unable to load %s (%s); the camera keeps its settings\n", path.c_str(),
+                    PLATFORM::XmlFault(doc, text).c_str());
         return false;
     }
     const ScopedDocumentName name(doc, path);

@@ -4,6 +4,7 @@
 #include "platform/GLApi.h"
 #include "platform/MessageBox.h"
 #include "platform/DataFile.h"
+#include "platform/Paths.h"
 #include "platform/SystemServices.h"
 #include "platform/XmlFile.h"
 
@@ -19,11 +20,11 @@ const char* const GLUTWindow::kConfigPath = "Resources\\XML\\WinConfig.xml";
 namespace
 {
 // A window cannot be 0 or fewer pixels wide, and the camera and the 2D layouts divide by these sizes.
-void KeepUsableSize(int& size, int fallback, const char* name)
+void KeepUsableSize(int& size, int fallback, const char* name, const std::string& source)
 {
     if (size > 0)
         return;
-    std::cout << "WinConfig.xml: " << name << " " << size << " cannot size a window; using " << fallback << "\n";
+    std::cout << source << ": " << name << " " << size << " cannot size a window; using " << fallback << "\n";
     size = fallback;
 }
 } // namespace
@@ -64,20 +65,31 @@ bool GLUTWindow::LoadConfig()
 bool GLUTWindow::LoadConfig(const std::string& path)
 {
     std::string text;
-    if (PLATFORM::ReadDataFile(path, text) != PLATFORM::DataFileStatus::Ok)
+    const PLATFORM::DataFileStatus status = PLATFORM::ReadDataFile(path, text);
+    if (status != PLATFORM::DataFileStatus::Ok)
+    {
+        m_ConfigFault = PLATFORM::NativePath(path) + ": " + PLATFORM::XmlFault(status);
         return false;
+    }
     return ParseConfig(text, path);
 }
 
 bool GLUTWindow::ParseConfig(const std::string& text, const std::string& source)
 {
+    m_ConfigFault.clear();
     tinyxml2::XMLDocument doc;
     if (!PLATFORM::ParseXmlText(doc, text, source))
+    {
+        m_ConfigFault = PLATFORM::NativePath(source) + ": " + PLATFORM::XmlFault(doc, text);
         return false;
+    }
     const ScopedDocumentName name(doc, source);
     const tinyxml2::XMLElement* node = doc.FirstChildElement("WindowNode");
     if (!node)
+    {
+        m_ConfigFault = PLATFORM::NativePath(source) + ": no WindowNode element";
         return false;
+    }
 
     const AttributeReader read(node);
     m_WinTitle = read.Text("WinTitle");
@@ -86,8 +98,8 @@ bool GLUTWindow::ParseConfig(const std::string& text, const std::string& source)
     m_WinWidth = read.Int("WinWidth");
     m_WinHeight = read.Int("WinHeight");
     m_ScreenMode = read.Bool("ScreenMode");
-    KeepUsableSize(m_WinWidth, kReferenceWidth, "WinWidth");
-    KeepUsableSize(m_WinHeight, kReferenceHeight, "WinHeight");
+    KeepUsableSize(m_WinWidth, kReferenceWidth, "WinWidth", source);
+    KeepUsableSize(m_WinHeight, kReferenceHeight, "WinHeight", source);
     return true;
 }
 
@@ -108,8 +120,9 @@ void GLUTWindow::Init(int argc, char** argv)
 
     if (!LoadConfig())
     {
-        MessageBoxA(nullptr, "GLUTWindow:Init() - Error Detected!\nPlease check error log file.", "SYSTEM ERROR.",
-                    MB_OKCANCEL | MB_ICONINFORMATION);
+        // The box says what is wrong itself: this build writes no log file that it could point to.
+        const std::string text = "GLUTWindow:Init() - Error Detected!\n" + m_ConfigFault;
+        MessageBoxA(nullptr, text.c_str(), "SYSTEM ERROR.", MB_OKCANCEL | MB_ICONINFORMATION);
         std::exit(1);
     }
     m_InitialWidth = m_WinWidth;

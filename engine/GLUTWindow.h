@@ -18,7 +18,8 @@ public:
     // open their window with it too, so they run on the context the game gets.
     static void RequestContext();
 
-    // Reads the window settings into the fields; false when the file does not load or has no WindowNode.
+    // Reads the window settings into the fields; false when the file does not load or has no WindowNode, and
+    // m_ConfigFault then names the file and what is wrong with it.
     bool LoadConfig();
     bool LoadConfig(const std::string& path);
     // The same from the file's text; source names it in messages.
@@ -43,6 +44,7 @@ public:
     int m_InitialWidth = 0; // the configured size, which every 2D layout is designed against
     int m_InitialHeight = 0;
     int m_WindowID = 0;
+    std::string m_ConfigFault;
 
     // Every warp of the pointer the game makes goes through this: GLUT's by default; the test driver moves its own
     // pointer instead, so nothing the real pointer does reaches a scripted run.

@@ -6,8 +6,10 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <iostream>
+#include <vector>
 
 namespace PLATFORM
 {
@@ -167,27 +169,174 @@ bool ParseXmlText(TiXmlDocument& doc, const std::string& text, const std::string
     return !doc.Error();
 }
 
-bool LoadXmlFile(tinyxml2::XMLDocument& doc, const std::string& path)
+namespace
+{
+template <class Document>
+bool LoadAndParse(Document& doc, const std::string& path, std::string* fault)
 {
     std::string text;
-    if (ReadDataFile(path, text) != DataFileStatus::Ok)
+    const DataFileStatus status = ReadDataFile(path, text);
+    if (status != DataFileStatus::Ok)
     {
         doc.Clear();
+        if (fault != nullptr)
+            *fault = XmlFault(status);
         return false;
     }
-    return ParseXmlText(doc, text, path);
+    if (ParseXmlText(doc, text, path))
+        return true;
+    if (fault != nullptr)
+        *fault = XmlFault(doc, text);
+    return false;
 }
 
-bool LoadXmlFile(TiXmlDocument& doc, const std::string& path)
+bool Blank(const std::string& text)
 {
-    std::string text;
-    if (ReadDataFile(path, text) != DataFileStatus::Ok)
-    {
-        doc.Clear();
-        return false;
-    }
-    return ParseXmlText(doc, text, path);
+    return std::all_of(text.begin(), text.end(), IsSpace);
 }
+
+// The first character that is not a blank, past a UTF-8 byte order mark.
+char FirstMark(const std::string& text)
+{
+    size_t i = StartsWith(text, 0, "\xEF\xBB\xBF") ? 3 : 0;
+    while (i < text.size() && IsSpace(text[i]))
+        ++i;
+    return i < text.size() ? text[i] : '\0';
+}
+
+// Whether the text ends with elements still open that every end tag before closed in order: a file cut short, not
+// one whose tags do not match (comments, sections and declarations are passed over).
+bool EndsWithElementsOpen(const std::string& text)
+{
+    std::vector<std::string> open;
+    for (size_t i = text.find('<'); i != std::string::npos && i + 1 < text.size(); i = text.find('<', i))
+    {
+        const bool comment = StartsWith(text, i, "<!--");
+        const bool section = StartsWith(text, i, "<![CDATA[");
+        if (comment || section || text[i + 1] == '?' || text[i + 1] == '!')
+        {
+            i = SkipPast(text, i + 2, comment ? "-->" : section ? "]]>" : ">");
+            continue;
+        }
+        const bool closing = text[i + 1] == '/';
+        const size_t nameStart = i + (closing ? 2 : 1);
+        size_t nameEnd = nameStart;
+        while (nameEnd < text.size() && !IsSpace(text[nameEnd]) && text[nameEnd] != '/' && text[nameEnd] != '>')
+            ++nameEnd;
+        const std::string name = text.substr(nameStart, nameEnd - nameStart);
+        if (closing)
+        {
+            if (open.empty() || open.back() != name)
+                return false;
+            open.pop_back();
+            i = SkipPast(text, nameEnd, ">");
+            continue;
+        }
+        bool selfClosing = false;
+        i = SkipStartTag(text, nameEnd, selfClosing);
+        if (!selfClosing)
+            open.push_back(name);
+    }
+    return !open.empty();
+}
+
+// The faults that the text shows whichever library refused it; empty when only the parser can say.
+std::string TextFault(const std::string& text, bool parserFailed, int line)
+{
+    if (Blank(text))
+        return "the file is empty";
+    if (FirstMark(text) != '<')
+        return "not XML";
+    if (!parserFailed)
+        return "its elements nest more than " + std::to_string(kMaxXmlNesting) + " levels deep";
+    size_t last = text.find_last_not_of(" \t\r\n");
+    if (text[last] != '>' || EndsWithElementsOpen(text))
+        return (line > 0 ? "line " + std::to_string(line) + ": " : std::string()) +
+               "the file ends inside this element (cut short)";
+    return std::string();
+}
+
+const char* Tinyxml2Words(tinyxml2::XMLError error)
+{
+    switch (error)
+    {
+    case tinyxml2::XML_ERROR_PARSING_ELEMENT:
+        return "an element that cannot be read";
+    case tinyxml2::XML_ERROR_PARSING_ATTRIBUTE:
+        return "an attribute that cannot be read";
+    case tinyxml2::XML_ERROR_PARSING_TEXT:
+        return "text that cannot be read";
+    case tinyxml2::XML_ERROR_PARSING_CDATA:
+        return "a CDATA section that cannot be read";
+    case tinyxml2::XML_ERROR_PARSING_COMMENT:
+        return "a comment that is not closed";
+    case tinyxml2::XML_ERROR_PARSING_DECLARATION:
+        return "a declaration that cannot be read";
+    case tinyxml2::XML_ERROR_MISMATCHED_ELEMENT:
+        return "an element closed by the end tag of another";
+    case tinyxml2::XML_ELEMENT_DEPTH_EXCEEDED:
+        return "elements nested too deep";
+    default:
+        return "markup that cannot be read";
+    }
+}
+} // namespace
+
+bool LoadXmlFile(tinyxml2::XMLDocument& doc, const std::string& path, std::string* fault)
+{
+    return LoadAndParse(doc, path, fault);
+}
+
+bool LoadXmlFile(TiXmlDocument& doc, const std::string& path, std::string* fault)
+{
+    return LoadAndParse(doc, path, fault);
+}
+
+std::string XmlFault(DataFileStatus status)
+{
+    switch (status)
+    {
+    case DataFileStatus::Ok:
+        return "read";
+    case DataFileStatus::Missing:
+        return "no such file";
+    case DataFileStatus::NotAFile:
+        return "not a file";
+    case DataFileStatus::TooLarge:
+        return "too large to be a file of the game";
+    case DataFileStatus::Unreadable:
+        break;
+    }
+    return "it cannot be read";
+}
+
+std::string XmlFault(const tinyxml2::XMLDocument& doc, const std::string& text)
+{
+    const std::string plain = TextFault(text, doc.Error(), doc.ErrorLineNum());
+    if (!plain.empty())
+        return plain;
+    std::string fault = "line " + std::to_string(doc.ErrorLineNum()) + ": " + Tinyxml2Words(doc.ErrorID());
+    // The library's own text ends with the element it was reading, when it was reading one.
+    const std::string details = doc.ErrorStr() ? doc.ErrorStr() : "";
+    const size_t named = details.find("XMLElement name=");
+    if (named != std::string::npos)
+        fault += " (in <" + details.substr(named + std::strlen("XMLElement name=")) + ">)";
+    return fault;
+}
+
+std::string XmlFault(const TiXmlDocument& doc, const std::string& text)
+{
+    const std::string plain = TextFault(text, doc.Error(), doc.ErrorRow());
+    if (!plain.empty())
+        return plain;
+    std::string words = doc.ErrorDesc() ? doc.ErrorDesc() : "";
+    if (!words.empty() && words.back() == '.')
+        words.pop_back();
+    if (!words.empty())
+        words[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(words[0])));
+    return (doc.ErrorRow() > 0 ? "line " + std::to_string(doc.ErrorRow()) + ": " : std::string()) + words;
+}
+
 std::string XmlText(const tinyxml2::XMLDocument& doc)
 {
     tinyxml2::XMLPrinter printer;

@@ -6,6 +6,8 @@
 // ReadDataFile (regular files only, size-capped) and parsed from that buffer, never opened by the libraries.
 #pragma once
 
+#include "platform/DataFile.h"
+
 #include <string>
 
 class TiXmlDocument;
@@ -30,9 +32,18 @@ bool ParseXmlText(tinyxml2::XMLDocument& doc, const std::string& text, const std
 // a later save writes to) is left as it is.
 bool ParseXmlText(TiXmlDocument& doc, const std::string& text, const std::string& label);
 
-// Reads path with ReadDataFile and parses it as above. False for a missing, refused or malformed file.
-bool LoadXmlFile(tinyxml2::XMLDocument& doc, const std::string& path);
-bool LoadXmlFile(TiXmlDocument& doc, const std::string& path);
+// Reads path with ReadDataFile and parses it as above. False for a missing, refused or malformed file; fault, when
+// given, then says what is wrong (XmlFault).
+bool LoadXmlFile(tinyxml2::XMLDocument& doc, const std::string& path, std::string* fault = nullptr);
+bool LoadXmlFile(TiXmlDocument& doc, const std::string& path, std::string* fault = nullptr);
+
+// What is wrong with an XML file that did not load, in words that follow "<file>: " in a message: "no such file",
+// "the file is empty", "not XML", "line 7: the file ends inside this element (cut short)", "line 3: an attribute
+// that cannot be read (in <Light>)". From the status of a read that failed, or from the text a parse refused and
+// the document that refused it.
+std::string XmlFault(DataFileStatus status);
+std::string XmlFault(const tinyxml2::XMLDocument& doc, const std::string& text);
+std::string XmlFault(const TiXmlDocument& doc, const std::string& text);
 
 // The document as its file holds it, in each library's own printed layout: what a save writes.
 std::string XmlText(const tinyxml2::XMLDocument& doc);

@@ -34,6 +34,20 @@ const char* WhyUnusable(const TiXmlElement* pair)
         return "holds a record that is not a LevelData";
     return nullptr;
 }
+
+// The reader never needs the record's TYPEID either, and reads the record as a LevelData whatever it says; one that
+// says another type was written by something else, or damaged, and is worth a look.
+void ReportForeignTypeId(const TiXmlElement* pair, const std::string& path)
+{
+    const TiXmlElement* record = FindChildElementByName(pair, "VALUE")->FirstChildElement();
+    if (record->Attribute("TYPEID") == nullptr)
+        return;
+    const uint32_t written = ReadTypeHashAttribute(record, "TYPEID");
+    if (written != HashTypeName<LevelData>())
+        std::cout << path << " line " << record->Row() << ": the record's TYPEID " << record->Attribute("TYPEID")
+                  << " is not LevelData's (" << TypeHashAsWritten(HashTypeName<LevelData>())
+                  << "); it is read as a LevelData." << std::endl;
+}
 } // namespace
 
 LevelManifest& LevelManifest::Instance()
@@ -45,10 +59,11 @@ LevelManifest& LevelManifest::Instance()
 bool LevelManifest::Load(const std::string& path)
 {
     std::string text;
-    if (PLATFORM::ReadDataFile(path, text) != PLATFORM::DataFileStatus::Ok)
+    const PLATFORM::DataFileStatus status = PLATFORM::ReadDataFile(path, text);
+    if (status != PLATFORM::DataFileStatus::Ok)
     {
         m_Document = TiXmlDocument(path.c_str());
-        std::cout << "Unable to load XML file." << std::endl;
+        std::cout << "Unable to load XML file. " << path << ": " << PLATFORM::XmlFault(status) << std::endl;
         return false;
     }
     return LoadText(text, path);
@@ -59,7 +74,7 @@ bool LevelManifest::LoadText(const std::string& text, const std::string& path)
     m_Document = TiXmlDocument(path.c_str());
     if (!PLATFORM::ParseXmlText(m_Document, text, path))
     {
-        std::cout << "Unable to load XML file." << std::endl;
+        std::cout << "Unable to load XML file. " << path << ": " << PLATFORM::XmlFault(m_Document, text) << std::endl;
         return false;
     }
     const TiXmlElement* root = m_Document.FirstChildElement();
@@ -78,12 +93,18 @@ bool LevelManifest::LoadText(const std::string& text, const std::string& path)
             std::cout << path << " line " << pair->Row() << ": the entry <" << pair->Value() << "> " << why
                       << "; it is skipped." << std::endl;
         else if (ReadPairFromXML(pair, m_Levels))
+        {
+            ReportForeignTypeId(pair, path);
             ++loaded;
+        }
     }
     const char* active = root->Attribute("ActiveLevel");
     m_ActiveTitle = active ? active : "";
     const auto found = m_Levels.find(m_ActiveTitle);
     m_ActiveLevel = found == m_Levels.end() ? nullptr : &found->second;
+    if (active != nullptr && m_ActiveLevel == nullptr)
+        std::cout << path << " line " << root->Row() << ": ActiveLevel=\"" << m_ActiveTitle
+                  << "\" names no level of the manifest; no level is active." << std::endl;
 
     if (loaded == 0)
         std::cout << "Levels manifest: no level could be read from " << path << "." << std::endl;

@@ -54,6 +54,7 @@ check() { # file damage
   runs=$((runs + 1))
   if [ "$1" = XML/WinConfig.xml ] && [ "$status" = 1 ]; then
     grep -qF "GLUTWindow:Init() - Error Detected!" "$GAME_LOG" || e2e_fail "$what: status 1 without the error box"
+    grep -qF "Resources/XML/WinConfig.xml: " "$GAME_LOG" || e2e_fail "$what: the error box does not name the file"
   elif [ "$status" != 0 ]; then
     e2e_fail "$what: the game ended with status $status"
   fi

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Without WinConfig.xml the game cannot make its window: it shows the error box, and once it is answered ends
-# with status 1, without a game window.
+# Without WinConfig.xml the game cannot make its window: it shows the error box, which names the file and what is
+# wrong with it, and once it is answered ends with status 1, without a game window.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 rm Resources/XML/WinConfig.xml
 e2e_start
-e2e_wait_log "Please check error log file."
+e2e_wait_log "Resources/XML/WinConfig.xml: no such file"
 
 box=$(timeout 20 xdotool search --sync --name "SYSTEM ERROR." | head -n 1) || true
 [ -n "$box" ] || e2e_fail "no message box window"

@@ -260,7 +260,9 @@ TEST_F(AudioMgrTest, AMissingListGivesAnEmptyTable)
     AudioMgr audio;
     testing::internal::CaptureStdout();
     audio.LoadSoundList(kFixtures + "no_such_list.xml", kFixtures);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Unable to load XML file.\n");
+    // The game's words, then which file and what is wrong with it.
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Unable to load XML file. " + kFixtures + "no_such_list.xml: no such file\n");
     EXPECT_TRUE(audio.m_Sounds.empty());
     audio.Play("SFX_TONE", 0);
     EXPECT_FALSE(audio.IsPlaying("SFX_TONE"));

@@ -42,32 +42,49 @@ bool AllFinite(const aiMesh& mesh)
 Model::Model(const std::string& path) : m_Path(path)
 {
     if (!Import())
-        std::printf("Model: Unable to load %s!\n", path.c_str());
+        std::printf("Model: Unable to load %s! (%s)\n", path.c_str(), m_Fault.c_str());
 }
 
 bool Model::Import()
 {
     std::string bytes;
-    if (PLATFORM::ReadDataFile(m_Path, bytes) != PLATFORM::DataFileStatus::Ok)
+    const PLATFORM::DataFileStatus status = PLATFORM::ReadDataFile(m_Path, bytes);
+    if (status != PLATFORM::DataFileStatus::Ok)
+    {
+        m_Fault = status == PLATFORM::DataFileStatus::Missing ? "no such file" : "the file is not read";
         return false;
+    }
     return Import(bytes, FileExtension(m_Path));
 }
 
 bool Model::Import(const std::string& bytes, const std::string& formatHint)
 {
     if (bytes.empty())
+    {
+        m_Fault = "the file is empty";
         return false;
+    }
     Assimp::Importer importer;
     const unsigned flags =
         aiProcess_CalcTangentSpace | aiProcess_JoinIdenticalVertices | aiProcess_Triangulate | aiProcess_SortByPType;
     // From the bytes read through the data-file guard, so Assimp never opens a pipe or a device itself. The
     // game's models carry no material files (textures come from the texture lists).
     const aiScene* scene = importer.ReadFileFromMemory(bytes.data(), bytes.size(), flags, formatHint.c_str());
-    if (scene == nullptr || scene->mNumMeshes == 0 || scene->mMeshes[0] == nullptr)
+    if (scene == nullptr)
+    {
+        // Assimp's own words: "OBJ: vertex index out of range" for faces that point past a file cut short.
+        m_Fault = importer.GetErrorString();
         return false;
+    }
+    if (scene->mNumMeshes == 0 || scene->mMeshes[0] == nullptr)
+    {
+        m_Fault = "it holds no mesh";
+        return false;
+    }
     const aiMesh* mesh = scene->mMeshes[0];
     if (!AllFinite(*mesh))
     {
+        m_Fault = "a vertex is not a finite number";
         std::printf("Model: %s has a vertex that is not a finite number\n", m_Path.c_str());
         return false;
     }
@@ -97,14 +114,25 @@ bool Model::Import(const std::string& bytes, const std::string& formatHint)
     if (mesh->mNumFaces != 0 && mesh->mFaces != nullptr)
     {
         m_FaceCount = int(mesh->mNumFaces);
+        unsigned outside = 0;
         for (unsigned f = 0; f < mesh->mNumFaces; ++f)
         {
             const aiFace& face = mesh->mFaces[f];
+            // An index past the vertex list would make the draw read outside the buffer; the whole face goes, so
+            // the faces after it keep their own corners.
+            bool inside = true;
             for (unsigned k = 0; k < face.mNumIndices; ++k)
-                // An index past the vertex list would make the draw read outside the buffer.
-                if (face.mIndices[k] < n)
-                    m_Indices.push_back(face.mIndices[k]);
+                inside = inside && face.mIndices[k] < n;
+            if (!inside)
+            {
+                ++outside;
+                continue;
+            }
+            m_Indices.insert(m_Indices.end(), face.mIndices, face.mIndices + face.mNumIndices);
         }
+        if (outside > 0)
+            std::printf("Model: %s has %u faces that point past its %u vertices (cut short?); they are left out\n",
+                        m_Path.c_str(), outside, n);
         m_IndexCount = int(m_Indices.size());
     }
     if (mesh->HasTextureCoords(0))

@@ -49,5 +49,6 @@ public:
     GLuint m_VBO = 0;
     GLuint m_IBO = 0;
     std::unique_ptr<IModelVolumes> m_Volumes; // none until the world fits them
+    std::string m_Fault; // why the last import failed, for its message
 };
 } // namespace ZENDAR

@@ -1,9 +1,11 @@
 #include "engine/ParticleMgr.h"
 
 #include "engine/Camera.h"
+#include "engine/DataSite.h"
 #include "engine/GLStateGuard.h"
 #include "engine/ShaderProgram.h"
 #include "engine/TextureMgr.h"
+#include "platform/Paths.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -86,7 +88,14 @@ bool ParticleMgr::LoadEffects()
 
 bool ParticleMgr::LoadEffects(const std::string& path)
 {
+    m_effectListPath = path;
     return GRAPHICS::LoadEffectList(path, m_effects);
+}
+
+Texture* ParticleMgr::EffectTexture(const GRAPHICS::ParticleEffect& effect) const
+{
+    const ScopedDataSite site("effect \"" + effect.name + "\" of " + PLATFORM::NativePath(m_effectListPath));
+    return TextureMgr::Instance().GetTexture(effect.textureName);
 }
 
 bool ParticleMgr::SaveEffects()
@@ -218,7 +227,7 @@ ParticleSystem* ParticleMgr::createParticleSystem(const std::string& effectName)
     {
         system->m_effect = *effect;
         // An effect whose texture is not loaded keeps the default particle texture rather than drawing black.
-        if (Texture* texture = TextureMgr::Instance().GetTexture(effect->textureName))
+        if (Texture* texture = EffectTexture(*effect))
             system->m_texture = texture;
     }
     m_systems.push_back(system);

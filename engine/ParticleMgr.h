@@ -43,6 +43,8 @@ public:
     std::vector<GRAPHICS::ParticleEffect> GetEffects() const { return m_effects; }
     void AddOrReplaceEffect(const GRAPHICS::ParticleEffect& effect);
     void RemoveEffect(const std::string& name);
+    // The texture the effect names, or null; a texture no list holds is reported with the effect and its list.
+    Texture* EffectTexture(const GRAPHICS::ParticleEffect& effect) const;
 
     // Billboard program: Resources/Shaders/Particle_billboard.vert, .frag and .geog. False only when a file is
     // missing.
@@ -76,6 +78,7 @@ public:
     static void ReleaseIfCreated();
 
     std::vector<GRAPHICS::ParticleEffect> m_effects;
+    std::string m_effectListPath = kEffectListPath; // the list last loaded, for messages
     std::vector<ParticleSystem*> m_systems;
     GLint m_projLoc = -1;
     GLint m_viewLoc = -1;

@@ -1,11 +1,14 @@
 #include "engine/Skybox.h"
 
 #include "engine/Camera.h"
+#include "engine/DataSite.h"
 #include "engine/ImageIO.h"
 #include "engine/ModelMgr.h"
 #include "engine/ShaderMgr.h"
 #include "engine/Transform.h"
 #include "engine/Utilities.h"
+#include "platform/DataFile.h"
+#include "platform/Paths.h"
 
 #include <SOIL/SOIL.h>
 #include <glm/gtc/type_ptr.hpp>
@@ -17,9 +20,16 @@ namespace ZENDAR
 {
 namespace
 {
-const char* const kFaceMessages[6] = {"right.png error!\n",  "left.png error!\n",  "top.png error!\n",
-                                      "bottom.png error!\n", "front.png error!\n", "back.png error!\n"};
+const char* const kFaceMessages[6] = {"right.png error!",  "left.png error!",  "top.png error!",
+                                      "bottom.png error!", "front.png error!", "back.png error!"};
 const unsigned char kMissingFaceGrey = 64;
+
+// Where each sky of the map was read: "<list> line <n>".
+std::unordered_map<std::string, std::string>& SkyOrigins()
+{
+    static std::unordered_map<std::string, std::string> origins;
+    return origins;
+}
 } // namespace
 
 std::unordered_map<std::string, std::string>& GetSkyboxMap()
@@ -38,16 +48,32 @@ void LoadSkyboxFileList(const std::string& path)
 {
     std::vector<std::string> lines;
     if (ReadFileLines(path.c_str(), lines))
-        ReadSkyboxFileList(lines);
+        ReadSkyboxFileList(lines, PLATFORM::NativePath(path));
 }
 
-void ReadSkyboxFileList(const std::vector<std::string>& lines)
+void ReadSkyboxFileList(const std::vector<std::string>& lines, const std::string& path)
 {
-    for (const std::string& line : lines)
+    for (size_t i = 0; i < lines.size(); ++i)
     {
-        const ListLine split = SplitListLine(line);
-        GetSkyboxMap().emplace(split.identifier, split.rest);
+        const ListLine split = SplitListLine(lines[i]);
+        // The list is read before every level and a sky keeps its first face list: only a new one is checked.
+        if (!GetSkyboxMap().emplace(split.identifier, split.rest).second)
+            continue;
+        const std::string origin = path + " line " + std::to_string(i + 1);
+        SkyOrigins()[split.identifier] = origin;
+        const std::array<std::string, 6> names = SplitFaceList(split.rest);
+        for (size_t face = 0; face < names.size(); ++face)
+            if ((face == 0 || names[face] != names[face - 1]) && !PLATFORM::IsReadableDataFile(names[face]))
+                std::cout << origin << ": sky \"" << split.identifier << "\" names the picture \"" << names[face]
+                          << "\", which cannot be read" << std::endl;
     }
+}
+
+std::string DescribeSky(const std::string& identifier)
+{
+    const auto found = SkyOrigins().find(identifier);
+    const bool listed = found != SkyOrigins().end();
+    return "sky \"" + identifier + "\"" + (listed ? " of " + found->second : ", which no skybox list names");
 }
 
 std::array<std::string, 6> SplitFaceList(const std::string& faceList)
@@ -85,7 +111,8 @@ void Skybox::LoadCubeMap(const std::string& faceList)
         faces[size_t(i)].pixels = DecodeImageFile(names[size_t(i)], &faces[size_t(i)].width,
                                                   &faces[size_t(i)].height, &channels, SOIL_LOAD_RGBA);
         if (faces[size_t(i)].pixels == nullptr)
-            std::cerr << kFaceMessages[i];
+            std::cerr << kFaceMessages[i] << " \"" << names[size_t(i)] << "\" cannot be read" << AskedBy()
+                      << "\n";
         else if (size == 0)
             size = faces[size_t(i)].width;
     }

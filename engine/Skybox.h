@@ -20,10 +20,13 @@ struct ShaderProgram;
 std::unordered_map<std::string, std::string>& GetSkyboxMap();
 // The face list of a sky, empty when the list did not name it.
 std::string GetSkyboxFaces(const std::string& identifier);
-// Reads the list into the map; an identifier already there keeps its first face list.
+// Reads the list into the map; an identifier already there keeps its first face list. A new sky that names a
+// picture that cannot be read is reported with the list's line.
 void LoadSkyboxFileList(const std::string& path);
-// The same from the list's lines.
-void ReadSkyboxFileList(const std::vector<std::string>& lines);
+// The same from the list's lines; path names the list in messages.
+void ReadSkyboxFileList(const std::vector<std::string>& lines, const std::string& path = "(list in memory)");
+// A sky for messages: "sky "LEVEL_DAY" of <list> line 1", or the identifier alone when no list named it.
+std::string DescribeSky(const std::string& identifier);
 // Exactly six names; a list of fewer repeats its last name for the remaining faces.
 std::array<std::string, 6> SplitFaceList(const std::string& faceList);
 

@@ -1,5 +1,6 @@
 #include "engine/TextureMgr.h"
 
+#include "engine/DataSite.h"
 #include "engine/Utilities.h"
 
 #include <algorithm>
@@ -152,7 +153,7 @@ Texture* TextureMgr::GetTexture(const std::string& identifier)
         demand.erase(entry);
         return LoadEntry(chosen);
     }
-    std::printf("Not in demand list: \"%s\"\n", identifier.c_str());
+    std::printf("Not in demand list: \"%s\"%s\n", identifier.c_str(), AskedBy().c_str());
     std::printf("can't find texture file for : %s\n", identifier.c_str());
     textures[identifier] = nullptr;
     return nullptr;

@@ -5,6 +5,8 @@
 #include <sndfile.h>
 
 #include <climits>
+#include <cstring>
+#include <iostream>
 
 namespace PLATFORM
 {
@@ -20,6 +22,14 @@ DecodeResult DecodeSoundFile(const std::string& path, bool keepSamples, DecodedS
     SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
     if (!file)
         return DecodeResult::BadFormat;
+
+    // libsndfile plays a file cut short for as long as it is, and notes in its log each size of the header that the
+    // file does not hold ("data : 22050 (should be 11003)"): the only place the header's own length is still seen.
+    char log[4096] = {};
+    sf_command(file, SFC_GET_LOG_INFO, log, sizeof log);
+    if (std::strstr(log, "(should be") != nullptr)
+        std::cout << "Sound file \"" << path << "\" is shorter than its header says (cut short?); the "
+                  << info.frames << " frames it holds are played." << std::endl;
 
     // The mixer takes one buffer of at most INT_MAX bytes per sound; anything longer (hours of audio) is refused
     // rather than truncated silently.

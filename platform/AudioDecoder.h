@@ -22,7 +22,8 @@ enum class DecodeResult
     BadFormat, // it opened but is no sound we can play (unknown format, no frames, too many channels, too long)
 };
 
-// Decodes path. With keepSamples false only the shape is read (the silent output needs the length, not the data),
-// but the file is still read through, so a file that fails to decode fails the same way with or without a device.
+// Decodes path; a file shorter than its header says is reported, and what it holds is decoded. With keepSamples
+// false only the shape is read (the silent output needs the length, not the data), but the file is still read
+// through, so a file that fails to decode fails the same way with or without a device.
 DecodeResult DecodeSoundFile(const std::string& path, bool keepSamples, DecodedSound& out);
 } // namespace PLATFORM

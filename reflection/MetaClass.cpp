@@ -121,8 +121,8 @@ void MetaClass::ReadBaseBlock(const TiXmlElement* baseElement, uint32_t baseHash
     const MetaClass* own = m_baseTypeID != 0 ? registry.FindByTypeID(m_baseTypeID) : nullptr;
     if (named != own || named == this)
     {
-        std::printf("Reflection: line %d holds a base part of \"%s\", which is not a base of \"%s\"; skipped.\n",
-                    baseElement->Row(), named->m_name, m_name);
+        std::printf("Reflection: %s holds a base part of \"%s\", which is not a base of \"%s\"; skipped.\n",
+                    ElementLocation(baseElement).c_str(), named->m_name, m_name);
         return;
     }
     named->DeserializeObject(baseElement, ToBase(object));

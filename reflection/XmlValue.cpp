@@ -1,6 +1,7 @@
 #include "reflection/XmlValue.h"
 
 #include <cstdio>
+#include <string>
 
 #include <tinyxml.h>
 
@@ -8,13 +9,22 @@
 
 namespace ZENDAR
 {
+std::string ElementLocation(const TiXmlElement* element)
+{
+    std::string where = "line " + std::to_string(element ? element->Row() : 0);
+    const TiXmlDocument* document = element ? element->GetDocument() : nullptr;
+    if (document != nullptr && !document->ValueStr().empty())
+        where += " of " + document->ValueStr();
+    return where;
+}
+
 namespace
 {
-// A refused number keeps the old value; the line says where, since the file name is the caller's.
+// A refused number keeps the old value.
 void ReportBadNumber(const TiXmlElement* element, const char* attributeName, const char* text)
 {
-    std::printf("Reflection: attribute %s on line %d holds \"%s\", which is not a usable number; the value is kept.\n",
-                attributeName, element ? element->Row() : 0, text);
+    std::printf("Reflection: attribute %s on %s holds \"%s\", which is not a usable number; the value is kept.\n",
+                attributeName, ElementLocation(element).c_str(), text);
 }
 
 void AppendValueElement(TiXmlNode* variableElement, const char* text)
@@ -48,8 +58,8 @@ uint32_t ReadTypeHashAttribute(const TiXmlElement* element, const char* name)
     uint32_t hash = 0;
     if (!NumberText::ToTypeHash(text, &hash))
     {
-        std::printf("Reflection: attribute %s on line %d holds \"%s\", which is not a type id; read as 0.\n", name,
-                    element->Row(), text);
+        std::printf("Reflection: attribute %s on %s holds \"%s\", which is not a type id; read as 0.\n", name,
+                    ElementLocation(element).c_str(), text);
         return 0;
     }
     return hash;

@@ -13,6 +13,10 @@ class TiXmlElement;
 namespace ZENDAR
 {
 
+// Where an element stands, for messages: "line 16 of Resources\XML\Dialog1-1.xml". The file is the document's value,
+// which the readers of the game's files set to the path they load; text in memory gives the line alone.
+std::string ElementLocation(const TiXmlElement* element);
+
 // The text of the named attribute; empty when the element is null or has no such attribute, so a missing attribute
 // and an empty one read alike.
 std::string GetAttributeString(const TiXmlElement* element, const char* name);

@@ -1,5 +1,6 @@
 #include "world/GFXComponent.h"
 
+#include "engine/DataSite.h"
 #include "engine/DebugBar.h"
 #include "engine/ModelMgr.h"
 #include "engine/ShaderMgr.h"
@@ -33,7 +34,7 @@ void GFXComponent::SetModelAndTexture(const std::string& modelID, const std::str
     m_Model = ModelMgr::Instance().GetModel(modelID);
     m_OBB = m_Model ? &EditVolumesOf(*m_Model).m_OBB : nullptr;
     if (m_Model == nullptr)
-        std::printf("GFXComponent: no model %s\n", modelID.c_str());
+        std::printf("GFXComponent: no model %s%s\n", modelID.c_str(), AskedBy().c_str());
 }
 
 void GFXComponent::Draw(const glm::mat4& modelMatrix, float alpha, bool wireframe) const

@@ -1,6 +1,7 @@
 #include "world/GameObjMgr.h"
 
 #include "engine/Application.h"
+#include "engine/DataSite.h"
 #include "engine/GameStateMgr.h"
 #include "engine/ShaderMgr.h"
 #include "engine/Skybox.h"
@@ -300,7 +301,9 @@ void GameObjMgr::SetLevel(const std::string& levelName)
 void GameObjMgr::LoadBackgrounds()
 {
     FreeBackgrounds();
-    m_Backgrounds.push_back(new Background(GetSkyboxFaces(Background::SkyFor(m_CurrentLevel))));
+    const std::string sky = Background::SkyFor(m_CurrentLevel);
+    const ScopedDataSite site(DescribeSky(sky));
+    m_Backgrounds.push_back(new Background(GetSkyboxFaces(sky)));
     std::cout << "GOMgr: Backgrounds loaded successfully." << std::endl;
 }
 

@@ -6,7 +6,6 @@
 #include "engine/AudioMgr.h"
 #include "engine/GLUTWindow.h"
 #include "engine/ParticleMgr.h"
-#include "engine/TextureMgr.h"
 #include "reflection/TypeID.h"
 #include "world/AbilityData.h"
 #include "world/Baka.h"
@@ -446,7 +445,7 @@ bool Player::LoadEffect(const char* effectName)
     if (!effect || !m_Particles)
         return false;
     m_Particles->m_effect = *effect;
-    m_Particles->m_texture = TextureMgr::Instance().GetTexture(effect->textureName);
+    m_Particles->m_texture = ParticleMgr::GetInstance()->EffectTexture(*effect);
     return true;
 }
 

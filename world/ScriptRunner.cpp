@@ -1,6 +1,7 @@
 #include "world/ScriptRunner.h"
 
 #include "engine/Curves.h"
+#include "engine/DataSite.h"
 #include "world/AI.h"
 #include "world/PHYComponent.h"
 #include "world/WorldHooks.h"
@@ -68,7 +69,10 @@ void IAction::UpdateDialog(float dt)
         return;
     }
     if (g_WorldHooks.playDialog)
+    {
+        const ScopedDataSite site(m_DialogOrigin);
         g_WorldHooks.playDialog(m_DialogKey);
+    }
     m_DialogKey.clear();
 }
 

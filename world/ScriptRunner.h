@@ -34,6 +34,7 @@ public:
 
     bool m_Started = false;
     std::string m_DialogKey; // empty: no dialog
+    std::string m_DialogOrigin; // the script line that gave the key, for the message when no line has it
     float m_DialogDelay = 0.0f;
     bool m_HeightFromPath = false;
 };

@@ -1,5 +1,6 @@
 #include "flow/story/DialogPlayer.h"
 
+#include "engine/DataSite.h"
 #include "engine/TextRenderer.h"
 #include "flow/story/DialogDatabase.h"
 
@@ -37,7 +38,7 @@ void DialogPlayer::SetDialog(const std::string& key)
     m_CurrentKey = key;
     m_CurrentLine = DialogDatabase::Instance().Find(key);
     if (m_CurrentLine == nullptr)
-        std::cout << "DialogPlayer: no dialog line \"" << key << "\" is loaded" << std::endl;
+        std::cout << "DialogPlayer: no dialog line \"" << key << "\" is loaded" << AskedBy() << std::endl;
 }
 
 void DialogPlayer::Start()
@@ -101,6 +102,7 @@ void DialogPlayer::WaitDisplay(DialogPlayer& player)
     if (player.m_Timer < static_cast<double>(line->displayTime))
         return;
     player.m_Timer -= line->displayTime;
+    const std::string previous = player.m_CurrentKey;
     const std::string next = line->nextDialogTextKey;
     player.m_CurrentKey = next;
     player.m_CurrentLine = DialogDatabase::Instance().Find(next);
@@ -111,7 +113,8 @@ void DialogPlayer::WaitDisplay(DialogPlayer& player)
     }
     // An empty key is the chain's end; any other names a line the dialog files lack.
     if (!next.empty())
-        std::cout << "DialogPlayer: no dialog line \"" << next << "\" is loaded; the conversation ends" << std::endl;
+        std::cout << "DialogPlayer: no dialog line \"" << next << "\" is loaded; the conversation ends (it is the next "
+                  << "line of \"" << previous << "\")" << std::endl;
     player.Stop();
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Camera.h"
+#include "engine/DataSite.h"
 #include "engine/LightMgr.h"
 #include "engine/Skybox.h"
 #include "engine/Transform.h"
@@ -133,10 +134,17 @@ TEST_F(LitSceneTest, SkyDrawLeavesTheStateItFoundAndReportsMissingFaces)
     const std::string day = "Resources\\Textures\\Skybox\\day_";
     Skybox broken;
     testing::internal::CaptureStderr();
-    broken.LoadCubeMap(day + "right.png " + dir.Path("missing.png") + " " + day + "top.png " + day + "bottom.png " +
-                       day + "front.png Resources\\Textures\\White.png");
+    {
+        // The level's background says which sky it builds; the face names its file and that sky.
+        const ScopedDataSite site(DescribeSky("LEVEL_DAY"));
+        broken.LoadCubeMap(day + "right.png " + dir.Path("missing.png") + " " + day + "top.png " + day +
+                           "bottom.png " + day + "front.png Resources\\Textures\\White.png");
+    }
     const std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_NE(errors.find("left.png error!"), std::string::npos);
+    EXPECT_NE(errors.find("left.png error! \"" + dir.Path("missing.png") + "\" cannot be read (asked for by sky "
+                          "\"LEVEL_DAY\" of Resources/Config/SkyboxFileList.txt line 1)"),
+              std::string::npos)
+        << errors;
     EXPECT_NE(errors.find("White.png is not a 128 x 128 square"), std::string::npos);
     EXPECT_NE(broken.m_CubeTexture, 0u);
     GLint width = 0;

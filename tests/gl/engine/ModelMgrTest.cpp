@@ -122,8 +122,10 @@ TEST(ModelMgr, BadFilesMissingStreamsAndDuplicatesAreReported)
     EXPECT_TRUE(models.LoadModels(list));
     EXPECT_FALSE(models.LoadModels(dir.Path("no-list.txt")));
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("Model: Unable to load " + kFixtures + "NotAModel.obj!\n"), std::string::npos);
-    EXPECT_NE(out.find("Model: Unable to load " + dir.Path("none.obj") + "!\n"), std::string::npos);
+    // The game's words, then why: the importer's own for a file it cannot read.
+    EXPECT_NE(out.find("Model: Unable to load " + kFixtures + "NotAModel.obj! ("), std::string::npos) << out;
+    EXPECT_NE(out.find("Model: Unable to load " + dir.Path("none.obj") + "! (no such file)\n"), std::string::npos)
+        << out;
     EXPECT_NE(out.find("MODEL_TEST_QUAD is already loaded"), std::string::npos);
 
     // A quad without normals or texture coordinates: two triangles, the missing streams zero, and the first

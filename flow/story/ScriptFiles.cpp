@@ -12,6 +12,7 @@
 #include "world/Player.h"
 #include "world/ScriptRunner.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -81,6 +82,82 @@ glm::vec3 Point(const std::vector<float>& v, size_t first)
     return glm::vec3(v[first], v[first + 1], v[first + 2]);
 }
 
+// What the line of a keyword must hold. The builders and the check of a file as it loads both go by these, so a line
+// the check lets through is one its builder uses (its numbers aside: they are read when the script is built, where
+// the reports about them come from).
+struct LineRule
+{
+    const std::string& keyword;
+    const char* needs; // what the line must hold, for the message
+    bool seconds = false; // one number, the first field that is not empty
+    std::vector<size_t> fieldCounts; // empty: any
+    std::vector<size_t> valueCounts; // empty: any
+    bool named = false; // the first field is an object's name: kept whole, and not a value
+};
+
+bool Allowed(const std::vector<size_t>& counts, size_t count)
+{
+    return counts.empty() || std::find(counts.begin(), counts.end(), count) != counts.end();
+}
+
+// The keywords in the order the builders try them: the first one the line contains is its keyword.
+const std::vector<LineRule>& AIRules()
+{
+    static const std::vector<LineRule> rules = {
+        {kIdle, "a number of seconds", true, {}, {}},
+        {kMove, "two points (6 numbers)", false, {}, {6}},
+        {kMoveSpeed, "two points and a speed (7 numbers)", false, {}, {7}},
+        {kMoveTime, "two points and a time (7 numbers)", false, {}, {7}},
+        {kMoveSpline, "four points (12 numbers)", false, {}, {12}},
+        {kMoveSplineSpeed, "four points and a speed (13 numbers)", false, {}, {13}},
+        {kMoveSplineTime, "four points and a time (13 numbers)", false, {}, {13}},
+    };
+    return rules;
+}
+
+const std::vector<LineRule>& CameraRules()
+{
+    static const std::vector<LineRule> rules = {
+        {kSkip, "a number of seconds", true, {}, {}},
+        {kDelay, "a number of seconds", true, {}, {}},
+        {kIdle, "a number of seconds", true, {}, {}},
+        {kMove, "one number of seconds", false, {1}, {}},
+        {kMoveLookTarget, "an object, two or four points and a time (4 or 6 fields, 7 or 13 numbers)", false, {4, 6},
+         {7, 13}, true},
+        {kMoveLookPosition, "four or eight points and a time (5 or 9 fields, 13 or 25 numbers)", false, {5, 9},
+         {13, 25}},
+    };
+    return rules;
+}
+
+const LineRule* RuleFor(const std::string& text, const std::vector<LineRule>& rules)
+{
+    for (const LineRule& rule : rules)
+        if (Contains(text, rule.keyword))
+            return &rule;
+    return nullptr;
+}
+
+std::vector<std::string> FieldsOf(const std::string& text, const LineRule& rule)
+{
+    return SplitScriptFields(text, rule.keyword, rule.named);
+}
+
+bool HasSeconds(const std::vector<std::string>& fields)
+{
+    return std::any_of(fields.begin(), fields.end(), [](const std::string& field) { return !field.empty(); });
+}
+
+// Whether the fields have the counts the rule asks for (values counted as the builders count them).
+bool Fits(const LineRule& rule, const std::vector<std::string>& fields)
+{
+    if (rule.seconds)
+        return HasSeconds(fields);
+    if (!Allowed(rule.fieldCounts, fields.size()))
+        return false;
+    return rule.valueCounts.empty() || Allowed(rule.valueCounts, ParseScriptPoints(fields, rule.named).size());
+}
+
 // One line of a script being built, for what the builders report.
 struct ScriptLine
 {
@@ -89,10 +166,13 @@ struct ScriptLine
     size_t index;
 
     const std::string& Text() const { return entry.lines[index]; }
+    std::string Where() const
+    {
+        return table.path + ":" + std::to_string(entry.lineNumbers[index]) + ": script \"" + entry.name + "\"";
+    }
     void Report(const std::string& message) const
     {
-        std::cout << table.path << " line " << entry.lineNumbers[index] << " (script \"" << entry.name
-                  << "\"): " << message << ": " << Text() << std::endl;
+        std::cout << Where() << ", " << message << ": " << Text() << std::endl;
     }
 };
 
@@ -126,6 +206,10 @@ bool FirstNumber(const ScriptLine& line, const std::vector<std::string>& fields,
 void BuildCameraLine(const ScriptLine& line, ClipList& list)
 {
     const std::string& text = line.Text();
+    const LineRule* rule = RuleFor(text, CameraRules());
+    // A line without its keyword or its counts was reported when the file was read.
+    if (rule == nullptr || !Fits(*rule, FieldsOf(text, *rule)))
+        return;
     float seconds = 0.0f;
     if (Contains(text, kSkip))
     {
@@ -145,8 +229,6 @@ void BuildCameraLine(const ScriptLine& line, ClipList& list)
     else if (Contains(text, kMove))
     {
         const std::vector<std::string> fields = SplitScriptFields(text, kMove, false);
-        if (fields.size() != 1)
-            return;
         if (ParseScriptNumber(fields[0], seconds))
             list.AddDelayClip(seconds);
         else
@@ -155,8 +237,6 @@ void BuildCameraLine(const ScriptLine& line, ClipList& list)
     else if (Contains(text, kMoveLookTarget))
     {
         const std::vector<std::string> fields = SplitScriptFields(text, kMoveLookTarget, true);
-        if (fields.size() != 4 && fields.size() != 6)
-            return;
         GameObjInst* object = ScriptFindObject(fields[0]);
         if (object == nullptr && fields[0] == Baka::Instance().m_GoInstID)
             object = &Baka::Instance();
@@ -176,8 +256,6 @@ void BuildCameraLine(const ScriptLine& line, ClipList& list)
     else if (Contains(text, kMoveLookPosition))
     {
         const std::vector<std::string> fields = SplitScriptFields(text, kMoveLookPosition, false);
-        if (fields.size() != 5 && fields.size() != 9)
-            return;
         std::vector<float> v;
         if (!LineValues(line, fields, false, v))
             return;
@@ -211,6 +289,7 @@ public:
         if (args.find('|') == std::string::npos)
         {
             Pending().m_DialogKey = WithoutWhitespace(args);
+            Pending().m_DialogOrigin = line.Where();
             Attached();
             return;
         }
@@ -225,6 +304,7 @@ public:
             if (ParseScriptNumber(delayText, delay))
             {
                 pending.m_DialogKey = fields[0];
+                pending.m_DialogOrigin = line.Where();
                 pending.m_DialogDelay = delay;
                 // A pause of a millionth of a second ends long before any delay: it lasts as long as the delay,
                 // so that the line is still played.
@@ -242,6 +322,10 @@ public:
     void ActionLine(const ScriptLine& line)
     {
         const std::string& text = line.Text();
+        const LineRule* rule = RuleFor(text, AIRules());
+        // A line without its keyword or its counts was reported when the file was read.
+        if (rule == nullptr || !Fits(*rule, FieldsOf(text, *rule)))
+            return;
         const float speed = Baka::Instance().m_MaxMovementSpeed;
         std::vector<float> v;
         if (Contains(text, kIdle))
@@ -313,6 +397,37 @@ private:
     AI_Script::IAction* m_Pending = nullptr;
     AI_Script::Idle* m_CarrierIdle = nullptr; // the pending action, when it was made for a dialog line
 };
+
+bool IsDialogLineWithADelay(const std::string& text)
+{
+    return text.substr(kDialog.size()).find('|') != std::string::npos;
+}
+
+// Reports each line of the table's scripts that its builder passes over: a line of no keyword the file's kind knows,
+// or one without the fields and values its keyword needs. The line stays in the table; the rest of its script
+// builds as it would without it.
+void ReportUnusableLines(const ScriptTable& table, const std::vector<LineRule>& rules, bool dialogs)
+{
+    for (const ScriptEntry& entry : table.entries)
+        for (size_t i = 0; i < entry.lines.size(); ++i)
+        {
+            const ScriptLine line{table, entry, i};
+            const std::string& text = line.Text();
+            const bool dialog = dialogs && Contains(text, kDialog);
+            if (dialog && IsDialogLineWithADelay(text) && SplitScriptFields(text, kDialog, true).size() != 2)
+                line.Report(kDialog + " needs a key, or a key and a delay (" + kDialog + " KEY | 2), the line is "
+                            "skipped");
+            const LineRule* rule = RuleFor(text, rules);
+            if (rule == nullptr)
+            {
+                if (!dialog)
+                    line.Report("no command of this file, the line is skipped");
+                continue;
+            }
+            if (!Fits(*rule, FieldsOf(text, *rule)))
+                line.Report(rule->keyword + " needs " + rule->needs + ", the line is skipped");
+        }
+}
 } // namespace
 
 // ---- Tables -----------------------------------------------------------------------------------------------------
@@ -379,6 +494,13 @@ void LoadScriptFile(const std::string& path, ScriptTable& table)
         return;
     std::istringstream in(text);
     ReadScriptTable(in, table);
+    // A file that is there but gives no script has lost what it held, or never was a script file.
+    if (table.entries.size() == 1)
+    {
+        const bool blank = text.find_first_not_of(" \t\r\n") == std::string::npos;
+        const std::string why = blank ? "the file is empty" : "no line opens a script (\"" + kScript + " <name>\")";
+        std::cout << path << ": " << why << "; it holds no script" << std::endl;
+    }
 }
 
 std::string CurrentLevelCode()
@@ -395,11 +517,21 @@ std::string LevelScriptPath(const std::string& prefix)
 void LoadAIScripts()
 {
     LoadScriptFile(LevelScriptPath("ScriptAI"), AIScriptTable());
+    CheckScriptTable(AIScriptTable(), ScriptKind::AI);
 }
 
 void LoadCameraScripts()
 {
     LoadScriptFile(LevelScriptPath("ScriptCam"), CameraScriptTable());
+    CheckScriptTable(CameraScriptTable(), ScriptKind::Camera);
+}
+
+void CheckScriptTable(const ScriptTable& table, ScriptKind kind)
+{
+    if (kind == ScriptKind::AI)
+        ReportUnusableLines(table, AIRules(), true);
+    else
+        ReportUnusableLines(table, CameraRules(), false);
 }
 
 // ---- Fields and values ------------------------------------------------------------------------------------------

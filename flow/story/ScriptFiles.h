@@ -38,15 +38,25 @@ ScriptTable& CameraScriptTable();
 // Empties the table and reads scripts from the text: "Script: <name>" opens a block, an empty line closes it, a
 // line holding "Comment:" is skipped anywhere, and every other line of an open block is kept as it stands.
 void ReadScriptTable(std::istream& in, ScriptTable& table);
-// The same from a file (opened only for reading). A file that does not open leaves only the unnamed entry.
+// The same from a file (opened only for reading). A file that does not open leaves only the unnamed entry; one that
+// opens but gives no script (empty, or no "Script:" line) is reported.
 void LoadScriptFile(const std::string& path, ScriptTable& table);
+
+enum class ScriptKind
+{
+    AI,
+    Camera,
+};
+// Reports, as "<file>:<line> (script "<name>"): ...", each line that the kind's builder passes over: no keyword of
+// the kind, or not the fields and values its keyword needs. The builders skip such a line and build the rest.
+void CheckScriptTable(const ScriptTable& table, ScriptKind kind);
 
 // The code that names the current level's files ("1-1"), from the level index of the object manager; empty for an
 // index outside the level-name table.
 std::string CurrentLevelCode();
 // "Resources\XML\" + prefix + the current level's code + ".txt".
 std::string LevelScriptPath(const std::string& prefix);
-// The AI and camera tables of the current level ("ScriptAI<code>.txt", "ScriptCam<code>.txt").
+// The AI and camera tables of the current level ("ScriptAI<code>.txt", "ScriptCam<code>.txt"), checked as they load.
 void LoadAIScripts();
 void LoadCameraScripts();
 

@@ -154,8 +154,8 @@ TEST_F(AIScriptTest, UnknownNamesLeaveTheQueueAndBadLinesAreReported)
 
     Build("Idle: 1\nMove: 0,0,0 | 1,x,3\nDialog: Key | soon");
     EXPECT_EQ(Baka::Instance().m_ActionQueue.Size(), 1u);
-    EXPECT_NE(m_Output.find("line 3 (script \"S\"): \"x\" is not a number"), std::string::npos) << m_Output;
-    EXPECT_NE(m_Output.find("line 4 (script \"S\"): \"soon\" is not a number"), std::string::npos) << m_Output;
+    EXPECT_NE(m_Output.find(":3: script \"S\", \"x\" is not a number"), std::string::npos) << m_Output;
+    EXPECT_NE(m_Output.find(":4: script \"S\", \"soon\" is not a number"), std::string::npos) << m_Output;
     EXPECT_EQ(At<Idle>(Baka::Instance().m_ActionQueue, 0)->m_DialogKey, ""); // the bad delay attached nothing
 }
 } // namespace

@@ -307,7 +307,7 @@ TEST_F(CameraScriptTest, ABadNumberIsReportedWithItsFileAndLine)
     testing::internal::CaptureStdout();
     BuildCameraScript("S");
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("ScriptCam1-1.txt line 3"), std::string::npos) << out;
+    EXPECT_NE(out.find("ScriptCam1-1.txt:3"), std::string::npos) << out;
     EXPECT_NE(out.find("\"x\" is not a number"), std::string::npos) << out;
     EXPECT_EQ(ClipPlayer::Instance().FindClipList("S")->m_Clips.size(), 1u); // the good line stands
 }

@@ -230,9 +230,10 @@ bool LightMgr::LoadLightsFromFile(const std::string& path)
 {
     std::printf("   ***   LightMgr::LoadLightsFromFile()   ***   \n");
     std::string text;
-    if (PLATFORM::ReadDataFile(path, text) != PLATFORM::DataFileStatus::Ok)
+    const PLATFORM::DataFileStatus status = PLATFORM::ReadDataFile(path, text);
+    if (status != PLATFORM::DataFileStatus::Ok)
     {
-        std::printf("LightMgr: Unable to load XML file.\n");
+        std::printf("LightMgr: Unable to load XML file. %s: %s\n", path.c_str(), PLATFORM::XmlFault(status).c_str());
         return false;
     }
     return LoadLightsFromText(text, path);
@@ -243,18 +244,27 @@ bool LightMgr::LoadLightsFromText(const std::string& text, const std::string& pa
     tinyxml2::XMLDocument doc;
     if (!PLATFORM::ParseXmlText(doc, text, path))
     {
-        std::printf("LightMgr: Unable to load XML file.\n");
+        std::printf("LightMgr: Unable to load XML file. %s: %s\n", path.c_str(),
+                    PLATFORM::XmlFault(doc, text).c_str());
         return false;
     }
     const ScopedDocumentName name(doc, path);
     const tinyxml2::XMLElement* first = doc.FirstChildElement();
     if (first == nullptr)
+    {
+        std::printf("LightMgr: %s holds no element, not even the global ambient; no light is loaded.\n",
+                    path.c_str());
         return false;
+    }
     std::printf("Loading Global Ambient light\n");
     m_GlobalAmbient = AttributeReader(first).Vec3("Ambient");
     for (const tinyxml2::XMLElement* e = first->NextSiblingElement(); e; e = e->NextSiblingElement())
     {
         const int type = AttributeReader(e).Int("LightType");
+        if (type < 0 || type > 2)
+            std::printf("LightMgr: %s line %d: <%s> has the LightType %d, which is no kind of light (0 point, 1 spot, "
+                        "2 directional); it is skipped.\n",
+                        path.c_str(), e->GetLineNum(), e->Name(), type);
         if (type == 0)
         {
             auto light = std::make_unique<PointLight>();
@@ -276,6 +286,14 @@ bool LightMgr::LoadLightsFromText(const std::string& text, const std::string& pa
             m_DirectionalLight = std::move(light);
         }
     }
+    const auto beyondTheShader = [&path](size_t count, int limit, const char* kind) {
+        if (count > static_cast<size_t>(limit))
+            std::printf("LightMgr: %s gives the level %zu %s lights, more than the %d the shader holds; the first %d "
+                        "light it, the others only stay in the file.\n",
+                        path.c_str(), count, kind, limit, limit);
+    };
+    beyondTheShader(m_PointLights.size(), kShaderPointLights, "point");
+    beyondTheShader(m_SpotLights.size(), kShaderSpotLights, "spot");
     m_PointLocations.clear();
     m_SpotLocations.clear();
     GetUniformLocations();

@@ -25,6 +25,11 @@ public:
         return mgr;
     }
 
+    // The lights of each kind the main fragment shader holds (MAX_POINT_LIGHTS, MAX_SPOT_LIGHTS in Main.frag): the
+    // lights after these get no uniforms.
+    static constexpr int kShaderPointLights = 16;
+    static constexpr int kShaderSpotLights = 16;
+
     // Adds the file's lights to those held; false when it does not load or holds no element.
     bool LoadLightsFromFile(const std::string& path);
     // The same from the file's text (after the banner line); path names it in messages.

@@ -70,6 +70,7 @@ public:
     void FreeBackgrounds();
 
     // Reads a layout file into the maps. A missing or malformed file is reported and creates nothing; false then.
+    // An object of no known class is reported and skipped.
     bool CreateAndInitGameObjects(const std::string& path);
     // The same from a layout file's text (after the banner and the path test); path names it in messages.
     bool CreateAndInitGameObjectsFromText(const std::string& text, const std::string& path);
@@ -120,6 +121,8 @@ public:
     std::unordered_map<std::string, TransitionScreen*> m_Overlays;
     bool m_IsLevelLoaded = false;
     bool m_IsLevelStarted = false;
+    // The last layout read loaded but placed no Player: a level that cannot be played.
+    bool m_LayoutLacksPlayer = false;
 
 private:
     GameObjMgr() = default;

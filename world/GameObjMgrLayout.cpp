@@ -3,6 +3,7 @@
 #include "world/GameObjMgr.h"
 
 #include "engine/AttributeReader.h"
+#include "engine/DataSite.h"
 #include "platform/AtomicFile.h"
 #include "platform/DataFile.h"
 #include "platform/Paths.h"
@@ -24,19 +25,54 @@
 
 namespace ZENDAR
 {
+namespace
+{
+// Whether text is well-formed UTF-8: no stray continuation byte, no sequence cut short, no overlong form, no
+// surrogate and nothing past U+10FFFF.
+bool IsUtf8(const char* text)
+{
+    const auto* s = reinterpret_cast<const unsigned char*>(text);
+    while (*s != 0)
+    {
+        const unsigned char c = *s;
+        const int extra = c < 0x80                 ? 0
+                          : c >= 0xC2 && c <= 0xDF ? 1
+                          : c >= 0xE0 && c <= 0xEF ? 2
+                          : c >= 0xF0 && c <= 0xF4 ? 3
+                                                   : -1;
+        if (extra < 0)
+            return false;
+        unsigned long point = extra == 0 ? c : c & (0x3F >> extra);
+        for (int i = 1; i <= extra; ++i)
+        {
+            if ((s[i] & 0xC0) != 0x80)
+                return false;
+            point = (point << 6) | (s[i] & 0x3F);
+        }
+        const unsigned long least[] = {0, 0x80, 0x800, 0x10000};
+        if (point < least[extra] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
+            return false;
+        s += extra + 1;
+    }
+    return true;
+}
+} // namespace
 
 bool GameObjMgr::CreateAndInitGameObjects(const std::string& path)
 {
     std::cout << "   ***   GameObjMgr::CreateAndInitGameObjects()   ***   " << std::endl;
+    m_LayoutLacksPlayer = false;
     if (path.empty())
     {
         std::cout << "Empty path!" << std::endl;
         return false;
     }
     std::string text;
-    if (PLATFORM::ReadDataFile(path, text) != PLATFORM::DataFileStatus::Ok)
+    const PLATFORM::DataFileStatus status = PLATFORM::ReadDataFile(path, text);
+    if (status != PLATFORM::DataFileStatus::Ok)
     {
-        std::cout << "Unable to load XML file." << std::endl;
+        std::cout << "Unable to load XML file. " << PLATFORM::NativePath(path) << ": " << PLATFORM::XmlFault(status)
+                  << std::endl;
         return false;
     }
     return CreateAndInitGameObjectsFromText(text, path);
@@ -44,18 +80,29 @@ bool GameObjMgr::CreateAndInitGameObjects(const std::string& path)
 
 bool GameObjMgr::CreateAndInitGameObjectsFromText(const std::string& text, const std::string& path)
 {
+    m_LayoutLacksPlayer = false;
+    const std::string file = PLATFORM::NativePath(path);
     tinyxml2::XMLDocument document;
     if (!PLATFORM::ParseXmlText(document, text, path))
     {
-        std::cout << "Unable to load XML file." << std::endl;
+        std::cout << "Unable to load XML file. " << file << ": " << PLATFORM::XmlFault(document, text) << std::endl;
         return false;
     }
     const ScopedDocumentName name(document, path);
 
+    bool player = false;
     for (tinyxml2::XMLElement* element = document.FirstChildElement(); element != nullptr;
          element = element->NextSiblingElement())
     {
+        const std::string where = file + " line " + std::to_string(element->GetLineNum());
+        const char* id = element->Attribute("GO_ID");
+        const ScopedDataSite site(where + ", object \"" + (id ? id : "") + "\"");
+        // The reader never uses the element's name, and the next save writes one of its own; a name that is no
+        // text at all still says the file was damaged or made by something else.
+        if (!IsUtf8(element->Name()))
+            std::cout << where << ": the element name is not UTF-8 text; the object is read all the same" << std::endl;
         const std::string className = Layout::ReadString(element, "ClassName");
+        player = player || className == Player::kClassName;
         if (className == Player::kClassName)
         {
             Player::Instance().LoadClassFromXML(element);
@@ -80,7 +127,11 @@ bool GameObjMgr::CreateAndInitGameObjectsFromText(const std::string& text, const
             CreateObject<GameObjInst>(nullptr, element, className);
         else if (className == AIWaypoint::kClassName)
             CreateObject(&m_AIWaypointMap, element, className);
+        else
+            std::cout << where << ": <" << element->Name() << "> has the ClassName \"" << className
+                      << "\", which is no class of a level object; the object is skipped" << std::endl;
     }
+    m_LayoutLacksPlayer = !player;
     std::cout << "Objects init successfully." << std::endl;
     return true;
 }

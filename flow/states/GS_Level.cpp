@@ -172,6 +172,18 @@ void GS_Level_Init()
     manifest.m_ActiveTitle = title;
     manifest.m_ActiveLevel = level;
     initLevel(level);
+    if (objects.m_LayoutLacksPlayer)
+    {
+        // Without its Player the level would run its triggers around nobody, its exit first among them. A layout
+        // that did not load at all still starts (empty, to be built in the editor); this one says it is complete.
+        std::cout << "GS_Level_Init(): " << LayoutFileOf(title, *level) << " places no object of the ClassName \""
+                  << Player::kClassName << "\"; level \"" << title << "\" cannot be played; back to the main menu."
+                  << std::endl;
+        state.m_LevelBuilt = false;
+        RespawnPending = false;
+        states.RequestState(GS_MAINMENU);
+        return;
+    }
 
     PhysicsMgr& physics = PhysicsMgr::Instance();
     physics.m_Interactables = &state.m_Maps.m_Interactables;

@@ -2,10 +2,45 @@
 
 #include "platform/XmlFile.h"
 
+#include <cmath>
 #include <iostream>
 
 namespace ZENDAR
 {
+namespace
+{
+// What Quillet gives a line whose script names no time.
+constexpr float kDefaultDisplayTime = 4.0f;
+constexpr float kSecondsInADay = 86400.0f;
+
+// A line the player could not show as its file says: reported with the file, the line and the key, and given the
+// default the game would have used.
+void CheckLine(const std::string& key, DialogData& line, const TiXmlElement* pair, const std::string& file)
+{
+    const auto report = [&](const std::string& what) {
+        std::cout << file << " line " << pair->Row() << ": dialog line \"" << key << "\": " << what << std::endl;
+    };
+    if (line.fontTextureID > 2)
+    {
+        report("fontTextureID " + std::to_string(line.fontTextureID) +
+               " is no font (0 plain, 1 Zyla's, 2 Mary's); the plain font is used");
+        line.fontTextureID = 0;
+    }
+    if (line.targetTextAreaID != 1 && line.targetTextAreaID != 2)
+    {
+        report("targetTextAreaID " + std::to_string(line.targetTextAreaID) +
+               " is no text area (1 or 2); the line is shown on none");
+        line.targetTextAreaID = 0;
+    }
+    if (!(line.displayTime >= 0.0f && line.displayTime <= kSecondsInADay))
+    {
+        report("displayTime " + std::to_string(line.displayTime) + " is not a time from 0 to a day; " +
+               std::to_string(kDefaultDisplayTime) + " seconds are used");
+        line.displayTime = kDefaultDisplayTime;
+    }
+}
+} // namespace
+
 DialogDatabase& DialogDatabase::Instance()
 {
     static DialogDatabase database;
@@ -17,9 +52,10 @@ bool DialogDatabase::LoadFile(const std::string& path)
     if (path.empty())
         return false;
     m_Document = TiXmlDocument(path.c_str());
-    if (!PLATFORM::LoadXmlFile(m_Document, path))
+    std::string fault;
+    if (!PLATFORM::LoadXmlFile(m_Document, path, &fault))
     {
-        std::cout << "Unable to load the dialog file " << path << ": " << m_Document.ErrorDesc() << std::endl;
+        std::cout << "Unable to load the dialog file " << path << ": " << fault << std::endl;
         return false;
     }
     return Parse();
@@ -30,7 +66,8 @@ bool DialogDatabase::LoadText(const std::string& xml, const std::string& name)
     m_Document = TiXmlDocument(name.c_str());
     if (!PLATFORM::ParseXmlText(m_Document, xml, name))
     {
-        std::cout << "Unable to read the dialog file " << name << ": " << m_Document.ErrorDesc() << std::endl;
+        std::cout << "Unable to read the dialog file " << name << ": " << PLATFORM::XmlFault(m_Document, xml)
+                  << std::endl;
         return false;
     }
     return Parse();
@@ -40,8 +77,20 @@ bool DialogDatabase::Parse()
 {
     if (m_Document.Error())
         return false;
-    if (const TiXmlElement* root = m_Document.FirstChildElement())
-        ReadMapFromXML(root->FirstChildElement(), m_Dialogs);
+    const TiXmlElement* root = m_Document.FirstChildElement();
+    if (root == nullptr)
+        return true;
+    // Pair by pair, so that each line read can be checked where it stands in the file.
+    for (const TiXmlElement* pair = root->FirstChildElement(); pair != nullptr; pair = pair->NextSiblingElement())
+    {
+        std::map<std::string, DialogData> read;
+        ReadPairFromXML(pair, read);
+        for (auto& [key, line] : read)
+        {
+            CheckLine(key, line, pair, m_Document.ValueStr());
+            m_Dialogs[key] = line;
+        }
+    }
     return true;
 }
 

@@ -159,11 +159,16 @@ bool LoadTriggerFile(const std::string& path)
     std::cout << "\n\n\nfileName: \"" << path << "\"" << std::endl;
     // Only a regular file: a folder reads as nothing, and a named pipe would hold the level's load until written.
     std::string contents;
-    if (PLATFORM::ReadDataFile(path, contents) != PLATFORM::DataFileStatus::Ok)
+    const PLATFORM::DataFileStatus status = PLATFORM::ReadDataFile(path, contents);
+    if (status != PLATFORM::DataFileStatus::Ok)
     {
-        std::cout << "Failed to open file for reading" << std::endl;
+        std::cout << "Failed to open file for reading"
+                  << (status == PLATFORM::DataFileStatus::Missing ? ": there is no such file" : "") << std::endl;
         return false;
     }
+    // A level's manifest entry names its trigger file; one with nothing in it has lost the level's triggers.
+    if (contents.find_first_not_of(" \t\r\n") == std::string::npos)
+        std::cout << path << ": the file is empty; the level has no triggers" << std::endl;
     ParseTriggerText(contents, path);
     return true;
 }

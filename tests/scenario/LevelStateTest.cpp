@@ -14,13 +14,16 @@
 #include "flow/level/LevelActions.h"
 #include "flow/level/LevelManifest.h"
 #include "flow/states/GS_Level.h"
+#include "platform/Paths.h"
 #include "platform/SystemServices.h"
+#include "support/TempDir.h"
 #include "world/AI.h"
 #include "world/Environment.h"
 #include "world/GameObjMgr.h"
 #include "world/LevelNames.h"
 #include "world/Player.h"
 
+#include <fstream>
 #include <set>
 
 using namespace ZENDAR;
@@ -246,6 +249,31 @@ TEST_F(Level, ALevelTheManifestLacksSendsTheGameBackToTheMenu)
     EXPECT_NE(log.find("has no level \"TEST LEVEL\"; back to the main menu."), std::string::npos) << log;
     EXPECT_EQ(log.find("GS_Level_Init() success!"), std::string::npos);
     manifest.m_Levels["TEST LEVEL"] = saved;
+    EXPECT_TRUE(m_Game.StartLevel("TEST LEVEL")) << m_Game.Error();
+}
+
+TEST_F(Level, ALayoutWithoutAPlayerSendsTheGameBackToTheMenu)
+{
+    // Without its Player the level's exit would fire at once and lead on to the next level.
+    LevelData& level = *LevelManifest::Instance().Find("TEST LEVEL");
+    const std::string saved = level.levelLayoutFilePath;
+    const std::string layout = ReadWholeFile(PLATFORM::NativePath(saved));
+    const size_t player = layout.find("<Player ");
+    ASSERT_NE(player, std::string::npos);
+    const std::string path = "Resources/XML/Levels/TestLevelWithoutPlayer.xml";
+    std::ofstream(path, std::ios::binary) << layout.substr(0, player) + layout.substr(layout.find('\n', player) + 1);
+    level.levelLayoutFilePath = path;
+    const size_t mark = m_Game.LogSize();
+    EXPECT_FALSE(m_Game.StartLevel("TEST LEVEL"));
+    ASSERT_TRUE(m_Game.RunUntil([&] { return m_Game.State() == GS_MAINMENU; }, 10));
+    const std::string log = m_Game.LogSince(mark);
+    EXPECT_NE(log.find(path + " places no object of the ClassName \"Player\"; level \"TEST LEVEL\" cannot be "
+                              "played; back to the main menu."),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("GS_Level_Init() success!"), std::string::npos);
+    EXPECT_EQ(GameObjMgr::Instance().m_AllObjects.size(), 0u) << "what the layout made went with the refusal";
+    level.levelLayoutFilePath = saved;
     EXPECT_TRUE(m_Game.StartLevel("TEST LEVEL")) << m_Game.Error();
 }
 

@@ -324,13 +324,20 @@ TEST_F(TriggerFile, TriggerLabelsSetTheLoopFlagAndBlocksOfOneTriggerAccumulate)
 TEST_F(TriggerFile, MissingEmptyAndCommentOnlyFilesFillNothing)
 {
     TempDir dir;
-    const std::vector<std::pair<std::string, std::string>> files = {
-        {"empty.txt", ""}, {"comments.txt", "// nothing\n# here\n\n"}, {"blank.txt", "\r\n\r\n"}};
-    for (const auto& file : files)
+    // A file with nothing in it has lost its level's triggers and says so; one of comments is a choice.
+    struct File
     {
-        const std::string path = dir.Write(file.first, file.second);
+        const char* name;
+        const char* text;
+        bool empty;
+    };
+    for (const File& file : {File{"empty.txt", "", true}, File{"comments.txt", "// nothing\n# here\n\n", false},
+                             File{"blank.txt", "\r\n\r\n", true}})
+    {
+        const std::string path = dir.Write(file.name, file.text);
         const std::string out = Output([&] { EXPECT_TRUE(LoadTriggerFile(path)); });
-        EXPECT_EQ(out, "\n\n\nfileName: \"" + path + "\"\n") << file.first;
+        const std::string said = file.empty ? path + ": the file is empty; the level has no triggers\n" : "";
+        EXPECT_EQ(out, "\n\n\nfileName: \"" + path + "\"\n" + said) << file.name;
     }
     // Nothing there, a folder, and a named pipe no one writes to (which must not hold the load).
     const std::string pipe = dir.Path() + "/pipe.txt";

@@ -14,6 +14,8 @@ std::vector<std::string> ProblemLines(const std::string& log)
         "Unable to",         "Failed to open",     "Unknown boolean",    "not found",             "no dialog line",
         "Layout line",       "no level \"",        "no texture \"",      "is already loaded",     "cannot load",
         "UNKNOWN",           "names no image",     "is not a .tga",      "has the type",          "not an effect list",
+        "cut short",         "the file is empty",  "holds no",           "cannot be read",        "the shader holds",
+        "not UTF-8",
     };
     static const std::regex kFileLine(R"(\.(txt|xml)(:\d+:| line \d+))");
     // The player's transfer effects share one particle system, made with no effect and filled at each transfer:

@@ -1,6 +1,7 @@
 #include "engine/TextureDecoder.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace ZENDAR
 {
@@ -20,7 +21,14 @@ void TextureDecoder::DecodeAhead(const std::string& path)
     if (!m_Worker.joinable())
     {
         m_Stopping = false;
-        m_Worker = std::thread(&TextureDecoder::Work, this);
+        try
+        {
+            m_Worker = std::thread(&TextureDecoder::Work, this);
+        }
+        catch (const std::system_error&)
+        {
+            // No thread to be had: the jobs wait, not started, and Take decodes each on the thread that asks.
+        }
     }
     m_Changed.notify_all();
 }

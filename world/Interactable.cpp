@@ -62,13 +62,19 @@ Interactable::~Interactable()
     EraseRegistryEntry(InteractableRegistry, m_GoInstID, this);
 }
 
+namespace
+{
+// The box an interactable collides with is kept this much larger than its model's on every side.
+constexpr float kInteractableBoxGrowth = 0.03f;
+} // namespace
+
 void Interactable::Update(double* dt)
 {
     PHYComponent& body = *m_PHYComponent;
     if (m_MotionParticles != nullptr)
         m_MotionParticles->m_position = body.m_Position;
     UpdateTransform();
-    body.m_BVSet->m_OBB.m_HalfExtents += glm::vec3(0.03f);
+    body.m_BVSet->m_OBB.m_HalfExtents += glm::vec3(kInteractableBoxGrowth);
     body.m_BVSet->m_OBB.UpdateDebugMatrix();
     m_GFXComponent->m_OBB = &body.m_BVSet->m_OBB;
 
@@ -81,6 +87,23 @@ void Interactable::Update(double* dt)
     if (body.m_IsResizing)
         RefitOBB();
     body.SetHasGravity(false);
+}
+
+void Interactable::UpdateBetweenSteps()
+{
+    // Without a model nothing refits the box, and growing it again would only make it larger with every step.
+    PHYComponent& body = *m_PHYComponent;
+    if (m_GFXComponent->m_Model != nullptr)
+    {
+        UpdateTransform();
+        body.m_BVSet->m_OBB.m_HalfExtents += glm::vec3(kInteractableBoxGrowth);
+    }
+    if (Application::Instance().m_EditorMode)
+        return;
+    double still = 0.0;
+    m_StateMachine.Update(&still);
+    if (body.m_IsResizing)
+        RefitOBB();
 }
 
 void Interactable::UpdateDilate(float dt)

@@ -41,6 +41,9 @@ public:
     ~Interactable() override;
 
     void Update(double* dt) override;
+    // Before a further physics step of a slow frame: the box where the body now is and the motion's look at its
+    // leg, with no time passing (the frame's update keeps the pulse, the leg's time-out and the wait).
+    void UpdateBetweenSteps();
     // The whole class load, so that a copy carries the ability settings too.
     void LoadFromXML(tinyxml2::XMLElement* element) override;
     void SaveToXML(tinyxml2::XMLElement* element) const override;

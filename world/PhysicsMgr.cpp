@@ -63,17 +63,42 @@ void PhysicsMgr::Update()
     Update(FrameTimer::Instance().GetElapsedTime());
 }
 
-bool PhysicsMgr::Update(double now)
+int PhysicsMgr::Update(double now)
 {
     PlayerGroundedThisStep = false;
     m_Accumulator += now - m_LastTime;
     m_LastTime = now;
+    int steps = 0;
+    for (; steps < kMaxStepsPerFrame && m_Accumulator >= kStep; ++steps)
+    {
+        if (steps > 0)
+            PrepareFurtherStep();
+        Step();
+    }
+    // Capped after the steps, not before: a frame of exactly 1/20 s holds a hair less than three steps (the step is
+    // the single-precision 1/60, a little longer than the double one), and a cap before them would throw that
+    // remainder away every other frame.
     if (m_Accumulator > kMaxBacklog)
         m_Accumulator = kMaxBacklog;
-    if (m_Accumulator < kStep)
-        return false;
-    Step();
-    return true;
+    return steps;
+}
+
+void PhysicsMgr::PrepareFurtherStep()
+{
+    // Between two frames the movers look at their paths and push once for the coming step, the keys give the
+    // player's walk and the player's box follows the body. Within one frame no time passes for any of them (the
+    // frame's updates keep the clocks: a mover's delay, a leg's time-out, a wait), so each does again what it
+    // decides from where the bodies now are, in the frame's order.
+    if (m_Interactables)
+        for (auto& entry : *m_Interactables)
+            entry.second->UpdateBetweenSteps();
+    if (m_Props)
+        for (auto& entry : *m_Props)
+            entry.second->UpdateBetweenSteps();
+    Player& player = Player::Instance();
+    player.RepeatWalk();
+    if (player.m_IsAlive)
+        RefitBodyVolumes(&player);
 }
 
 void PhysicsMgr::Step()

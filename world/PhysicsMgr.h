@@ -25,18 +25,22 @@ public:
     // The single-precision 1/60, and that same value widened, which the clock compares against.
     static constexpr float kStepLength = 1.0f / 60.0f;
     static constexpr double kStep = static_cast<double>(kStepLength);
-    // At most one step runs per frame, so time the simulation falls behind piles up here. Only this much is kept:
-    // after a slow stretch the game catches up a few steps instead of fast-forwarding through seconds of backlog.
+    // A slow frame runs up to this many steps, so the game keeps real time down to 20 frames a second, where the
+    // timers that count frame time (trigger delays, fades, dialog) keep it too.
+    static constexpr int kMaxStepsPerFrame = 3;
+    // Time a slower frame still falls behind piles up here, and only this much of it is kept: after a slow
+    // stretch the game catches up a few steps instead of fast-forwarding through seconds of backlog.
     static constexpr double kMaxBacklog = 3.0 * kStep;
     // A live player this far below the lowest point of every environment has fallen out of the level.
     static constexpr float kFallOutDepth = 10.0f;
 
     static PhysicsMgr& Instance();
 
-    // Once a frame while the level runs: the clock from the frame timer, then at most one step.
+    // Once a frame while the level runs: the clock from the frame timer, then as many steps as the backlog holds,
+    // at most kMaxStepsPerFrame.
     void Update();
-    // The same with the clock reading given; true when a step ran.
-    bool Update(double now);
+    // The same with the clock reading given; the number of steps that ran.
+    int Update(double now);
     void Step();
 
     // The two "OnCollision" notifications of a pair: to a (source b), to b (source a), and the first again to the
@@ -71,6 +75,8 @@ private:
     PhysicsMgr(const PhysicsMgr&) = delete;
     PhysicsMgr& operator=(const PhysicsMgr&) = delete;
 
+    // What a frame does for the step it runs, done again before each further step of a slow frame.
+    void PrepareFurtherStep();
     void IntegrateBodies();
     void CollideBodies();
     void ResolveHits();

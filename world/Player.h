@@ -57,6 +57,9 @@ public:
     // --- movement (PlayerMovement.cpp) ---
     // Walks once per physics step along the frame's forward and strafe input, which it consumes.
     void Move();
+    // Before a further physics step of a slow frame: the same walk again, as the keys the frame began with would
+    // give it, unless the player has left the ground in between (in the air the keys give no walk).
+    void RepeatWalk();
     void Jump(float strength);
     // Called at the end of every physics step: airborne when the step found no ground under the player.
     void SetIsJumping(bool airborne);
@@ -123,6 +126,7 @@ public:
     float m_DeathTimer = 0.0f;
     uint32_t m_TransferAbility = 0;
     int32_t m_LastMoveStep = 0;
+    glm::vec3 m_StepWalk{0.0f}; // what the last walk added to the body's movement input
     ParticleSystem* m_Particles = nullptr; // owned by the particle manager
     Interactable* m_Target = nullptr;
     std::string m_TargetName; // how m_Target is found again: objects of a freed level are gone

@@ -60,6 +60,16 @@ void Player::Move()
     if (m_IsSlowed)
         v *= kBackwardFactor;
     m_PHYComponent->m_MovementInput += v;
+    m_StepWalk = v;
+    m_LastMoveStep = step;
+}
+
+void Player::RepeatWalk()
+{
+    const int32_t step = PhysicsMgr::Instance().m_StepCount;
+    if (m_LastMoveStep != step - 1 || m_IsJumping)
+        return;
+    m_PHYComponent->m_MovementInput += m_StepWalk;
     m_LastMoveStep = step;
 }
 

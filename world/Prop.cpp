@@ -41,6 +41,13 @@ void Prop::Update(double* dt)
     m_PHYComponent->SetHasGravity(false);
 }
 
+void Prop::UpdateBetweenSteps()
+{
+    RefitBodyVolumes(this);
+    double still = 0.0;
+    m_StateMachine.Update(&still);
+}
+
 void Prop::LoadClassFromXML(tinyxml2::XMLElement* element)
 {
     GameObjInst::LoadFromXML(element);

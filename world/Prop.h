@@ -37,6 +37,9 @@ public:
 
     // The model matrix and volumes, then one frame of the current motion state.
     void Update(double* dt) override;
+    // Before a further physics step of a slow frame: the volumes where the body now is and the motion's look at
+    // its path, with no time passing (the frame's update keeps the delay).
+    void UpdateBetweenSteps();
     // The common attributes, then the registry entry under the loaded name; a prop registered under that name
     // before is no longer moved by the physics step.
     void LoadClassFromXML(tinyxml2::XMLElement* element) override;

@@ -56,6 +56,10 @@ public:
 
     // Runs whole frames of the game's frame loop.
     void Frame(int count = 1);
+    // The time each frame adds to the game's clock from the next frame on (Options::frameTime at Boot): a slow
+    // machine's frames, played as exactly as the usual ones.
+    void SetFrameTime(double seconds) { m_Options.frameTime = seconds; }
+    double FrameTime() const { return m_Options.frameTime; }
     // Runs frames until `done` holds (tested before each frame), at most maxFrames; true when it held.
     bool RunUntil(const std::function<bool()>& done, int maxFrames);
 

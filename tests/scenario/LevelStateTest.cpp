@@ -21,7 +21,9 @@
 #include "world/Environment.h"
 #include "world/GameObjMgr.h"
 #include "world/LevelNames.h"
+#include "world/PHYComponent.h"
 #include "world/Player.h"
+#include "world/Prop.h"
 
 #include <fstream>
 #include <set>
@@ -326,4 +328,62 @@ TEST(Playthrough, TheSameScriptGivesTheSameRun)
     ASSERT_GT(first.size(), 300u);
     EXPECT_EQ(first, second);
     (void)game;
+}
+
+// A machine that draws only 30 or 20 frames a second plays the level at its pace: the player walks as far in a
+// game second as in frames of 1/60 s, and the door the pad raises rises as fast.
+TEST(SlowFrames, TheLevelKeepsItsPaceAtThirtyAndTwentyFramesASecond)
+{
+    driver::FrameDriver& game = Game();
+    struct Run
+    {
+        glm::vec3 player[2], door[2]; // after 1 s and after 1.3 s of walking
+    };
+    // Half a second on the floor after START, then 1.3 s of walking: onto the pad at about 0.8 s, so the door is
+    // on its way up (3.1 units at 4 a second) at both times.
+    const auto play = [&game](int framesPerSecond) {
+        game.SetFrameTime(1.0 / framesPerSecond);
+        Run run{};
+        EXPECT_TRUE(game.StartLevel("TEST LEVEL")) << game.Error();
+        EXPECT_TRUE(game.PressStart());
+        game.Frame(framesPerSecond / 2);
+        game.KeyDown('w');
+        const int frames[2] = {framesPerSecond, framesPerSecond * 3 / 10};
+        for (int i = 0; i < 2; ++i)
+        {
+            game.Frame(frames[i]);
+            run.player[i] = game.PlayerPosition();
+            if (const Prop* door = GameObjMgr::Find(GameObjMgr::Instance().m_PropMap, "Door"))
+                run.door[i] = door->m_PHYComponent->m_Position;
+        }
+        game.KeyUp('w');
+        return run;
+    };
+    const Run reference = play(60);
+    const struct
+    {
+        int framesPerSecond;
+        const char* name;
+    } cases[] = {{30, "30 frames a second"}, {20, "20 frames a second"}};
+    std::vector<Run> runs;
+    for (const auto& c : cases)
+        runs.push_back(play(c.framesPerSecond));
+    game.SetFrameTime(1.0 / 60.0);
+    const auto walked = [](const Run& r) { return r.player[0].z - r.player[1].z; };
+    const auto rose = [](const Run& r) { return r.door[1].y - r.door[0].y; };
+    ASSERT_NEAR(walked(reference), 0.3f * 2.5f, 0.05f) << "the player did not walk";
+    ASSERT_GT(reference.door[0].y, 1.6f) << "the door did not rise";
+    ASSERT_LT(reference.door[1].y, 4.5f) << "the door is already up";
+    for (size_t i = 0; i < runs.size(); ++i)
+    {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_NEAR(walked(runs[i]), walked(reference), 0.01f);
+        EXPECT_NEAR(rose(runs[i]), rose(reference), 0.01f);
+        // The keys and the pad are seen once a frame: a key pressed walks from the second frame after it, and the
+        // pad's trigger fires at the end of the frame the player reached it in. At 20 frames a second the walk
+        // starts up to four steps later than at 60 and the door up to two more.
+        EXPECT_NEAR(runs[i].player[1].z, reference.player[1].z, 4.0f * 2.5f / 60.0f + 0.01f);
+        EXPECT_NEAR(runs[i].player[1].x, reference.player[1].x, 0.01f);
+        EXPECT_NEAR(runs[i].door[1].y, reference.door[1].y, 6.0f * 4.0f / 60.0f + 0.01f);
+    }
 }

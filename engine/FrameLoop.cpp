@@ -5,6 +5,7 @@
 #include "engine/Camera.h"
 #include "engine/DebugBar.h"
 #include "engine/EngineHooks.h"
+#include "engine/FramePasses.h"
 #include "engine/FrameTimer.h"
 #include "engine/GLUTWindow.h"
 #include "engine/GameStateMgr.h"
@@ -135,6 +136,7 @@ void DisplayCallback()
     }
 
     glutSwapBuffers();
+    EndFramePass(FramePass::Swap);
     InputState::Instance().EndFrame();
 
     static long frames = 0;

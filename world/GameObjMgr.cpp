@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/DataSite.h"
+#include "engine/FramePasses.h"
 #include "engine/GameStateMgr.h"
 #include "engine/ShaderMgr.h"
 #include "engine/Skybox.h"
@@ -76,9 +77,11 @@ void GameObjMgr::Update(float* dt)
 void GameObjMgr::Draw()
 {
     DrawAll(m_EnvironmentMap);
+    EndFramePass(FramePass::Environments);
     DrawAll(m_PropMap);
     DrawAll(m_AIMap);
     Baka::Instance().Draw(false);
+    EndFramePass(FramePass::PropsAndGuide);
     if (Application::Instance().m_EditorMode)
     {
         DrawAll(m_TriggerMap);
@@ -96,6 +99,7 @@ void GameObjMgr::Draw()
     glUniform3f(shaders.m_SilhouetteColLoc, 0.0f, 0.0f, 0.0f);
     glUniform1f(shaders.m_SilhouetteSizeLoc, 1.05f);
     DrawAll(m_InteractableMap);
+    EndFramePass(FramePass::Silhouettes);
 
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
@@ -105,6 +109,7 @@ void GameObjMgr::Draw()
     DrawAll(m_InteractableMap);
     glDisable(GL_DEPTH_TEST);
     DrawOverlays();
+    EndFramePass(FramePass::Interactables);
 }
 
 GameObjInst* GameObjMgr::CreateAndLoad(tinyxml2::XMLElement* element, const std::string& className)

@@ -6,6 +6,7 @@
 #include "engine/AudioMgr.h"
 #include "engine/Camera.h"
 #include "engine/FrameLoop.h"
+#include "engine/FramePasses.h"
 #include "engine/FrameTimer.h"
 #include "engine/GameStateMgr.h"
 #include "engine/LightMgr.h"
@@ -213,7 +214,9 @@ void GS_Level_Update(float dt)
     GameObjMgr::Instance().Update(&frame);
     UpdateLightTransforms();
     Crosshair::Instance().Update(&step);
+    EndFramePass(FramePass::Update);
     ParticleMgr::GetInstance()->Update(dt);
+    EndFramePass(FramePass::ParticleUpdate);
 }
 
 void GS_Level_Draw()
@@ -224,10 +227,12 @@ void GS_Level_Draw()
     Camera& camera = Camera::Instance();
     if (BackgroundSettings.m_IsSkyboxOn)
         BackgroundSettings.m_Skybox.Draw();
+    EndFramePass(FramePass::Sky);
     ShaderMgr::Instance().UseMainProgram();
     GameObjMgr::Instance().Draw();
     LightMgr::Instance().Update(camera.m_Target);
     ParticleMgr::GetInstance()->Draw();
+    EndFramePass(FramePass::ParticleDraw);
     if (ClipAllowsHUD())
         HUD::Instance()->Draw();
     DialogTextBoxes& boxes = DialogTextBoxes::Instance();
@@ -255,5 +260,6 @@ void GS_Level_Draw()
         cursor->m_sprite->Draw();
     glDepthMask(GL_TRUE);
     camera.m_ViewChanged = camera.m_ProjectionChanged = false;
+    EndFramePass(FramePass::TwoD);
 }
 } // namespace ZENDAR

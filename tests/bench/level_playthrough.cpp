@@ -1,21 +1,30 @@
 // The levels the performance goals are measured on: each shipped level's recorded playthrough, played by the frame
 // driver at 1440 x 900, with the wall time of every frame taken. The game's own clock still advances by a fixed
 // 1/60 s a frame, so each level plays exactly as in its test; what is measured is what a frame costs.
-//   bench_level_playthrough [--window WxH] [SCRIPT...]     (default: tests/playthroughs/<code>.txt for every level)
+//   bench_level_playthrough [--window WxH] [--cpu-time] [SCRIPT...]
+//                                              (default: tests/playthroughs/<code>.txt for every level)
 // Prints, per level: the level's load (the frame in which its Init ran, in ms), and the frame rate along the
 // playthrough while the level runs: the median and the worst 1% (the 99th percentile of frame times). By default
 // the table has a row for each of the fifteen levels, so one without a playthrough yet shows as such instead of
 // dropping out; the exit status is 1 when a playthrough did not reach its exit.
+// Beside it, a second table says what a running frame costs by pass (engine/FramePasses.h), in ms on average: every
+// fifth running frame the renderer is made to finish each pass before the next begins (glFinish, so what the
+// rasterizer threads do is counted where it is asked for), and its time is split at the passes' ends. Those
+// frames are left out of the frame rates.
 #include "driver/FrameDriver.h"
 #include "driver/ScriptPlayer.h"
+#include "engine/FramePasses.h"
 #include "engine/GameStateMgr.h"
 #include "flow/states/GS_Level.h"
+#include "platform/GLApi.h"
 #include "world/LevelNames.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,14 +34,54 @@ namespace fs = std::filesystem;
 
 namespace
 {
+using Clock = std::chrono::steady_clock;
+constexpr size_t kPasses = static_cast<size_t>(FramePass::Count);
+const char* const kPassNames[kPasses] = {"update",        "particle update", "sky",          "environments",
+                                         "props + guide", "silhouettes",     "interactables", "particle draw",
+                                         "2D",            "swap"};
+// One running frame in this many has its passes timed.
+constexpr long kPassSampling = 5;
+// --cpu-time: the passes are timed by the CPU time of the whole process (every rasterizer thread's work), which
+// a busy machine inflates far less than the wall time.
+bool g_PassCpuTime = false;
+
+double PassClockMs()
+{
+    if (!g_PassCpuTime)
+        return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 struct Measure
 {
     std::string name;
     bool scripted = true; // false: the level has no playthrough to measure
     bool passed = false;
     double loadMs = 0.0;
-    std::vector<double> frameMs; // frames in which the level ran
+    std::vector<double> frameMs; // frames in which the level ran, the timed ones left out
+    std::array<double, kPasses> passMs{}; // summed over the timed frames
+    long timedFrames = 0;
 };
+
+// The frame being timed pass by pass: where the last pass ended, and the sums it adds to.
+struct PassClock
+{
+    double last = 0.0;
+    std::array<double, kPasses> ms{};
+    bool reported = false;
+};
+PassClock g_PassClock;
+
+void OnPassEnded(FramePass pass)
+{
+    glFinish();
+    const double now = PassClockMs();
+    g_PassClock.ms[static_cast<size_t>(pass)] += now - g_PassClock.last;
+    g_PassClock.last = now;
+    g_PassClock.reported = true;
+}
 
 double Percentile(std::vector<double> values, double p)
 {
@@ -67,6 +116,8 @@ int main(int argc, char** argv)
     {
         if (std::strcmp(argv[i], "--window") == 0 && i + 1 < argc)
             std::sscanf(argv[++i], "%dx%d", &options.windowWidth, &options.windowHeight);
+        else if (std::strcmp(argv[i], "--cpu-time") == 0)
+            g_PassCpuTime = true;
         else
             scripts.push_back(fs::absolute(argv[i]).string());
     }
@@ -79,7 +130,6 @@ int main(int argc, char** argv)
         std::printf("the game did not start: %s\n", game.Error().c_str());
         return 1;
     }
-    using Clock = std::chrono::steady_clock;
     std::vector<Measure> results;
     for (size_t i = 0; i < scripts.size(); ++i)
     {
@@ -95,20 +145,37 @@ int main(int argc, char** argv)
         m.name = fs::path(script).stem().string();
         Clock::time_point last = Clock::now();
         bool built = LevelState::Instance().m_LevelBuilt;
-        // Called after each frame: the time since the last call is that frame's cost.
+        long running = 0;
+        bool timing = false;
+        // Called after each frame: the time since the last call is that frame's cost. It also decides whether the
+        // next frame is timed by pass.
         auto onFrame = [&] {
             const Clock::time_point now = Clock::now();
             const double ms = std::chrono::duration<double, std::milli>(now - last).count();
             last = now;
             const LevelState& level = LevelState::Instance();
+            const bool runs = level.m_LevelBuilt && level.m_TitleCardPassed && !level.m_LevelEnding &&
+                              GameStateMgr::Instance().m_CurrentState == GS_LEVEL;
             if (level.m_LevelBuilt && !built && m.loadMs == 0.0)
                 m.loadMs = ms;
-            else if (level.m_LevelBuilt && level.m_TitleCardPassed && !level.m_LevelEnding &&
-                     GameStateMgr::Instance().m_CurrentState == GS_LEVEL)
+            else if (runs && timing && g_PassClock.reported)
+            {
+                for (size_t p = 0; p < kPasses; ++p)
+                    m.passMs[p] += g_PassClock.ms[p];
+                ++m.timedFrames;
+            }
+            else if (runs && !timing)
                 m.frameMs.push_back(ms);
             built = level.m_LevelBuilt;
+            running += runs ? 1 : 0;
+            timing = runs && running % kPassSampling == 0;
+            g_FramePassEnded = timing ? &OnPassEnded : nullptr;
+            g_PassClock = PassClock{};
+            g_PassClock.last = PassClockMs();
+            last = Clock::now();
         };
         const driver::PlayResult result = driver::PlayScriptFile(script, nullptr, onFrame);
+        g_FramePassEnded = nullptr;
         m.passed = result.passed;
         results.push_back(m);
     }
@@ -130,6 +197,30 @@ int main(int argc, char** argv)
         const double median = Percentile(m.frameMs, 0.5), worst = Percentile(m.frameMs, 0.99);
         std::printf("| %s | %s | %.0f | %zu | %.1f | %.1f |\n", m.name.c_str(), m.passed ? "to its exit" : "FAILED",
                     m.loadMs, m.frameMs.size(), median > 0 ? 1000.0 / median : 0.0, worst > 0 ? 1000.0 / worst : 0.0);
+    }
+
+    std::printf("\nWhat a running frame costs by pass (%s ms on average over the frames timed pass by pass)\n\n",
+                g_PassCpuTime ? "CPU" : "wall");
+    std::printf("| level | timed frames |");
+    for (const char* name : kPassNames)
+        std::printf(" %s |", name);
+    std::printf(" sum |\n|---|---|");
+    for (size_t p = 0; p <= kPasses; ++p)
+        std::printf("---|");
+    std::printf("\n");
+    for (const Measure& m : results)
+    {
+        if (!m.scripted || m.timedFrames == 0)
+            continue;
+        double sum = 0.0;
+        std::printf("| %s | %ld |", m.name.c_str(), m.timedFrames);
+        for (size_t p = 0; p < kPasses; ++p)
+        {
+            const double ms = m.passMs[p] / static_cast<double>(m.timedFrames);
+            sum += ms;
+            std::printf(" %.2f |", ms);
+        }
+        std::printf(" %.2f |\n", sum);
     }
     return allPassed ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -394,9 +395,19 @@ bool ParseLine(const std::string& line, const std::vector<std::string>& words, S
     if (verb == "screenshot")
     {
         command.kind = C::Screenshot;
-        if (!needs(2, "screenshot <name>"))
+        if (n != 2 && n != 3)
+        {
+            error = "usage: screenshot <name> [<width>x<height>]";
             return false;
+        }
         command.text = words[1];
+        char end = 0;
+        if (n == 3 && (std::sscanf(words[2].c_str(), "%dx%d%c", &command.width, &command.height, &end) != 2 ||
+                       command.width < 1 || command.height < 1 || command.width > 8192 || command.height > 8192))
+        {
+            error = "a picture's size is a width and a height such as 160x100, not " + words[2];
+            return false;
+        }
         if (command.text.find_first_of("/\\") != std::string::npos || command.text[0] == '.')
         {
             error = "a picture's name is a plain file name (no folder)";

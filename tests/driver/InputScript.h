@@ -28,7 +28,7 @@ struct ScriptCommand
         WalkTo,     // x, z, radius, count: turn towards the point and walk until within radius of it
         Face,       // x, z, count: turn until the camera looks towards the point
         Aim,        // text, count: turn and tilt until the crosshair is on the named interactable
-        Screenshot, // text: the frame shown, written as <text>.png into the runner's picture folder
+        Screenshot, // text, width, height: the frame shown, written as <text>.png into the runner's picture folder
     };
     // What a check looks at.
     enum Condition
@@ -59,6 +59,7 @@ struct ScriptCommand
     int count = 0;
     int value = 0; // what State and Holds look for; a wait's frames stay in count
     float x = 0.0f, y = 0.0f, z = 0.0f, radius = 0.5f;
+    int width = 0, height = 0; // Screenshot: the size to shrink the picture to; 0 keeps the window's
     Condition condition = None;
     std::string text;
 };

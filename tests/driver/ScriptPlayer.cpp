@@ -229,7 +229,7 @@ private:
         case C::Screenshot:
             if (PictureFolder().empty())
                 return true;
-            if (driver.SaveShownFrame(PictureFolder() / (command.text + ".png")))
+            if (driver.SaveShownFrame(PictureFolder() / (command.text + ".png"), command.width, command.height))
                 return true;
             why = driver.Error();
             return false;

@@ -1,10 +1,12 @@
 // Plays recorded playthroughs on the real game:
-//   tovaline_playthrough [--trace FILE] [--echo] [--window WxH] [--pictures DIR] SCRIPT...
+//   tovaline_playthrough [--trace FILE] [--echo] [--window WxH] [--pictures DIR] [--compare DIR] SCRIPT...
 // Each script starts its level and plays its inputs frame by frame (the format: tests/README.md). Prints PASS or
 // FAIL per script, with the failed line and the end of the game's log; exits 0 only when every script passed.
 // --window plays in a window of that size (the screens scale with it); --pictures is where "screenshot" lines
-// write (playthrough-pictures in the current folder when not given).
+// write (playthrough-pictures in the current folder when not given). --compare holds every PNG in that folder
+// against the picture of the same name the scripts wrote (driver/PictureCompare.h); a picture too far off fails.
 #include "driver/FrameDriver.h"
+#include "driver/PictureCompare.h"
 #include "driver/ScriptPlayer.h"
 
 #include <cstdio>
@@ -20,6 +22,7 @@ int main(int argc, char** argv)
     driver::Options options;
     std::string tracePath;
     std::filesystem::path pictures = std::filesystem::absolute("playthrough-pictures");
+    std::filesystem::path references;
     std::vector<std::string> scripts;
     for (int i = 1; i < argc; ++i)
     {
@@ -29,6 +32,8 @@ int main(int argc, char** argv)
             options.echoLog = true;
         else if (std::strcmp(argv[i], "--pictures") == 0 && i + 1 < argc)
             pictures = std::filesystem::absolute(argv[++i]);
+        else if (std::strcmp(argv[i], "--compare") == 0 && i + 1 < argc)
+            references = std::filesystem::absolute(argv[++i]);
         else if (std::strcmp(argv[i], "--window") == 0 && i + 1 < argc)
         {
             if (std::sscanf(argv[++i], "%dx%d", &options.windowWidth, &options.windowHeight) != 2 ||
@@ -44,7 +49,8 @@ int main(int argc, char** argv)
     }
     if (scripts.empty())
     {
-        std::fprintf(stderr, "usage: %s [--trace FILE] [--echo] [--window WxH] [--pictures DIR] SCRIPT...\n",
+        std::fprintf(stderr,
+                     "usage: %s [--trace FILE] [--echo] [--window WxH] [--pictures DIR] [--compare DIR] SCRIPT...\n",
                      argv[0]);
         return 2;
     }
@@ -71,5 +77,12 @@ int main(int argc, char** argv)
             out << line << "\n";
     }
     game.Shutdown();
+    if (all && !references.empty())
+    {
+        std::vector<std::string> report;
+        all = driver::CompareWithReferences(references, pictures, driver::PictureTolerance{}, report);
+        for (const std::string& line : report)
+            std::printf("%s\n", line.c_str());
+    }
     return all ? 0 : 1;
 }

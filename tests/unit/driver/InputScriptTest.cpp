@@ -137,10 +137,16 @@ TEST(InputScript, ReadsTheSteeringCommands)
     EXPECT_EQ(aim.text, "Crate");
     EXPECT_EQ(aim.count, 40);
     EXPECT_EQ(One("screenshot 1-1-start").text, "1-1-start");
+    EXPECT_EQ(One("screenshot 1-1-start").width, 0);
+    const ScriptCommand small = One("screenshot 1-1 160x100");
+    EXPECT_EQ(small.text, "1-1");
+    EXPECT_EQ(small.width, 160);
+    EXPECT_EQ(small.height, 100);
 
     for (const char* wrong : {"walkto 1", "walkto a b", "walkto 1 2 0", "walkto 1 2 -1", "walkto 1 2 3 4",
                               "face 1", "face 1 2 3", "aim", "aim A B", "aim Crate within soon", "screenshot",
-                              "screenshot ../up", "screenshot a/b", "expect holds flight", "wait level"})
+                              "screenshot ../up", "screenshot a/b", "screenshot s 0x100", "screenshot s 160",
+                              "screenshot s 160x100x2", "screenshot s big", "screenshot s 160x100 more", "expect holds flight", "wait level"})
     {
         std::vector<ScriptCommand> commands;
         std::vector<std::string> errors;

@@ -92,6 +92,10 @@ void UIRenderer::DrawElement(const UIElement& element, const glm::mat4& projecti
 
 void UIRenderer::DrawWithState(const UIElement& element)
 {
+    // Blended at no opacity, an element changes no pixel; a faded-out screen covers the whole window and would
+    // cost as much as a lit one.
+    if (!(element.m_alpha > 0.0f))
+        return;
     GLStateGuard saved;
     Begin();
     const glm::mat4 projection = Camera::Instance().m_Ortho;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with tests, and runs every test label; headless under Xvfb when there is no
-# display. A second build with AddressSanitizer and UndefinedBehaviorSanitizer runs the unit tests again.
+# Installs what is missing, builds with tests, and runs every test label. Every test that needs a display runs on a
+# virtual screen of its own (scripts/own_display.sh), so the suite runs headless and side by side. A second build
+# with AddressSanitizer and UndefinedBehaviorSanitizer runs the unit tests again.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
@@ -10,13 +11,6 @@ jobs=$(nproc)
 
 scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -DTOVALINE_TESTS=ON
 scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DTOVALINE_SANITIZE=ON -DTOVALINE_TESTS=ON
-
-if [ -z "${DISPLAY:-}" ]; then
-  source scripts/xvfb.sh
-  start_xvfb
-fi
-# No sound card is assumed: OpenAL's null driver opens everywhere.
-export ALSOFT_DRIVERS=null
 
 status=0
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600 || status=1

@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
-scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -- tovaline quillet
+# A warning stays a warning here; ./test.sh's builds fail on one.
+scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -DTOVALINE_WERROR=OFF -- tovaline quillet
 if [ -z "${DISPLAY:-}" ]; then
   echo "No display found: running the game under Xvfb (nothing will be seen; the log below shows its start-up)."
   source scripts/xvfb.sh

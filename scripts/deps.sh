@@ -4,7 +4,7 @@ set -euo pipefail
 
 PACKAGES=(
   # building
-  cmake g++ make pkg-config git libgtest-dev libgmock-dev libbenchmark-dev
+  cmake g++ make ninja-build pkg-config git libgtest-dev libgmock-dev libbenchmark-dev
   # libraries the game links (freeglut's CMake file names Xxf86vm and Xi as well, Assimp's names zlib)
   freeglut3-dev libassimp-dev libtinyxml-dev libtinyxml2-dev libsoil-dev libglm-dev libimgui-dev
   libopenal-dev libsndfile1-dev libstb-dev libgl-dev libx11-dev libxxf86vm-dev libxi-dev zlib1g-dev

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sourced by run.sh, test.sh and the e2e tests: start_xvfb starts one virtual screen and exports DISPLAY.
+# Sourced by run.sh, scripts/own_display.sh (each test's screen) and the e2e tests run by hand: start_xvfb starts one
+# virtual screen and exports DISPLAY.
 # The screen is killed when the sourcing shell exits.
 
 start_xvfb() {

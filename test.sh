@@ -20,7 +20,9 @@ nice -n 19 scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DTOVALINE_SANIT
 asan_build=$!
 
 status=0
-ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600 || status=1
+# Four e2e tests at a time (tests/ctest_resources.json), beside the others.
+ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600 \
+  --resource-spec-file "$PWD/tests/ctest_resources.json" || status=1
 if wait $asan_build; then
   ctest --test-dir build-asan -L unit --output-on-failure -j "$jobs" --timeout 600 || status=1
 else

@@ -296,9 +296,15 @@ bool LightMgr::LoadLightsFromText(const std::string& text, const std::string& pa
     beyondTheShader(m_SpotLights.size(), kShaderSpotLights, "spot");
     m_PointLocations.clear();
     m_SpotLocations.clear();
+    const bool reset = ShaderMgr::Instance().FitMainProgramToLights(
+        std::min(int(m_PointLights.size()), kShaderPointLights), std::min(int(m_SpotLights.size()), kShaderSpotLights));
     GetUniformLocations();
     std::printf("Lights loaded successfully.\n");
     m_LightsLoaded = true;
+    // A program built again starts with every uniform at zero, and the frame drawn before the next upload would be
+    // lit by nothing.
+    if (reset)
+        UploadLights(m_LastViewerPosition);
     return true;
 }
 
@@ -338,7 +344,20 @@ void LightMgr::GetUniformLocations()
 
 void LightMgr::Update(const glm::vec3& viewerPosition)
 {
-    const bool editor = Application::Instance().m_EditorMode;
+    UploadLights(viewerPosition);
+    if (!Application::Instance().m_EditorMode)
+        return;
+    for (const auto& l : m_PointLights)
+        l->DrawDebug();
+    for (const auto& l : m_SpotLights)
+        l->DrawDebug();
+    glEnable(GL_DEPTH_TEST);
+    glUseProgram(ShaderMgr::Instance().MainProgramName());
+}
+
+void LightMgr::UploadLights(const glm::vec3& viewerPosition)
+{
+    m_LastViewerPosition = viewerPosition;
     const GLuint main = ShaderMgr::Instance().MainProgramName();
     if (m_LightsLoaded && main != 0)
     {
@@ -391,14 +410,6 @@ void LightMgr::Update(const glm::vec3& viewerPosition)
         }
         glUseProgram(GLuint(previous));
     }
-    if (!editor)
-        return;
-    for (const auto& l : m_PointLights)
-        l->DrawDebug();
-    for (const auto& l : m_SpotLights)
-        l->DrawDebug();
-    glEnable(GL_DEPTH_TEST);
-    glUseProgram(main);
 }
 
 PointLight* LightMgr::CreatePointLight(const glm::vec3& position, const glm::vec3& colour, const glm::vec3& specular,

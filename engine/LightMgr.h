@@ -53,6 +53,8 @@ public:
     // Uploads every light to the main program (whichever program is current) with the viewer at the given point;
     // in editor mode it also draws the markers.
     void Update(const glm::vec3& viewerPosition);
+    // The upload alone.
+    void UploadLights(const glm::vec3& viewerPosition);
     void GetUniformLocations();
 
     PointLight* FindPointLight(const std::string& name) const;
@@ -76,6 +78,7 @@ public:
     std::vector<std::unique_ptr<SpotLight>> m_SpotLights;
     std::unique_ptr<DirectionalLight> m_DirectionalLight;
     glm::vec3 m_GlobalAmbient{0.0f};
+    glm::vec3 m_LastViewerPosition{0.0f}; // of the last upload
 
     GLint m_CamPosLoc = -1;
     GLint m_AmbientLoc = -1;

@@ -28,7 +28,10 @@ bool ShaderMgr::LoadShaders(const std::string& path)
         const std::string fragment = 2 * k + 1 < lines.size() ? lines[2 * k + 1] : std::string();
         program->Compile(lines[2 * k], fragment);
         if (m_Programs.count(int(k)) && m_Programs[int(k)].get() == m_MainProgram)
+        {
             m_MainProgram = nullptr;
+            m_FittedPointLights = m_FittedSpotLights = -1;
+        }
         m_Programs[int(k)] = std::move(program);
     }
     return true;
@@ -75,10 +78,32 @@ void ShaderMgr::UseMainProgram()
     if (program == 0)
         return;
     Camera& camera = Camera::Instance();
-    if (camera.m_ProjectionChanged)
+    if (camera.m_ProjectionChanged || m_MatricesLost)
         glUniformMatrix4fv(m_ProjMatLoc, 1, GL_FALSE, glm::value_ptr(camera.m_Projection));
-    if (camera.m_ViewChanged)
+    if (camera.m_ViewChanged || m_MatricesLost)
         glUniformMatrix4fv(m_ViewMatLoc, 1, GL_FALSE, glm::value_ptr(camera.m_View));
+    m_MatricesLost = false;
+}
+
+bool ShaderMgr::FitMainProgramToLights(int pointLights, int spotLights)
+{
+    if (MainProgramName() == 0 || (pointLights == m_FittedPointLights && spotLights == m_FittedSpotLights))
+        return false;
+    const std::string defines = "#define POINT_LIGHTS " + std::to_string(pointLights) + "\n#define SPOT_LIGHTS " +
+                                std::to_string(spotLights) + "\n";
+    const bool rebuilt = m_MainProgram->RebuildFragmentStage(defines);
+    if (rebuilt)
+    {
+        m_FittedPointLights = pointLights;
+        m_FittedSpotLights = spotLights;
+    }
+    else
+        std::cerr << "ShaderMgr: the main program could not be built for " << pointLights << " point and "
+                  << spotLights << " spot lights; it goes on looping over the counts it is given" << std::endl;
+    // The program may have been linked again either way: its uniforms are looked up afresh.
+    InitMainUniforms();
+    m_MatricesLost = true;
+    return true;
 }
 
 void ShaderMgr::ReleaseAll()
@@ -98,5 +123,6 @@ void ShaderMgr::ReleaseAll()
     }
     m_Programs.clear();
     m_MainProgram = nullptr;
+    m_FittedPointLights = m_FittedSpotLights = -1;
 }
 } // namespace ZENDAR

@@ -39,8 +39,16 @@ public:
     ShaderProgram* GetMainProgram() const { return m_MainProgram; }
     // The main program's GL name, 0 when there is none or it did not link.
     GLuint MainProgramName() const;
-    // Depth test on, the main program current, and the camera's matrices uploaded when they changed.
+    // Depth test on, the main program current, and the camera's matrices uploaded when they changed (or when the
+    // program was built again since the last upload).
     void UseMainProgram();
+    // Builds the main program's fragment stage again for these light counts (POINT_LIGHTS and SPOT_LIGHTS in
+    // Main.frag), unless it already runs for them: the light loops then have a fixed length, which the software
+    // renderer runs far faster. The program keeps its name; its uniforms lose their values and are looked up again
+    // (the matrices go up at the next UseMainProgram, the caller uploads the lights). Gives whether the uniforms
+    // were reset, which an attempt that failed may do too (it says so and the program keeps its loops over the
+    // counts). Without a main program it does nothing.
+    bool FitMainProgramToLights(int pointLights, int spotLights);
 
     // Deletes every program while the context still exists; the close step calls it, so the destructor at
     // process exit has no GL work left.
@@ -58,5 +66,9 @@ public:
 private:
     std::map<int, std::unique_ptr<ShaderProgram>> m_Programs;
     ShaderProgram* m_MainProgram = nullptr;
+    // The counts the main program's fragment stage was last built for; -1 while it is the one from the list.
+    int m_FittedPointLights = -1;
+    int m_FittedSpotLights = -1;
+    bool m_MatricesLost = false;
 };
 } // namespace ZENDAR

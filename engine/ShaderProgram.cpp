@@ -93,7 +93,7 @@ bool ShaderProgram::Compile(const std::string& firstPath, const std::string& sec
     const std::string& vertexPath = firstIsVertex ? firstPath : secondPath;
     const std::string& fragmentPath = firstIsVertex ? secondPath : firstPath;
     char* const vertexSource = firstIsVertex ? firstSource : secondSource;
-    char* const fragmentSource = firstIsVertex ? secondSource : firstSource;
+    char* const fragmentText = firstIsVertex ? secondSource : firstSource;
     if (ShaderStageOfFile(vertexPath) != GL_VERTEX_SHADER || ShaderStageOfFile(fragmentPath) != GL_FRAGMENT_SHADER)
     {
         std::cerr << "ShaderMgr: \"" << firstPath << "\" and \"" << secondPath
@@ -104,12 +104,13 @@ bool ShaderProgram::Compile(const std::string& firstPath, const std::string& sec
         delete[] secondSource;
         return false;
     }
+    fragmentSource = fragmentText;
     vertexShader = glCreateShader(GL_VERTEX_SHADER);
     fragmentShader = glCreateShader(GL_FRAGMENT_SHADER);
     std::cout << "Compiling shader: " << vertexPath << std::endl;
     bool ok = CompileShaderStage(vertexShader, vertexSource);
     std::cout << "Compiling shader: " << fragmentPath << std::endl;
-    ok = CompileShaderStage(fragmentShader, fragmentSource) && ok;
+    ok = CompileShaderStage(fragmentShader, fragmentText) && ok;
     delete[] firstSource;
     delete[] secondSource;
     if (!ok)
@@ -124,5 +125,39 @@ bool ShaderProgram::Compile(const std::string& firstPath, const std::string& sec
     glAttachShader(program, vertexShader);
     linked = LinkShaderProgram(program);
     return linked;
+}
+} // namespace ZENDAR
+
+namespace ZENDAR
+{
+bool ShaderProgram::RebuildFragmentStage(const std::string& defines)
+{
+    if (program == 0 || fragmentSource.empty())
+        return false;
+    // The #version line must stay the first; the defines follow it.
+    std::string source = fragmentSource;
+    const size_t version = source.find("#version");
+    const size_t lineEnd = version == std::string::npos ? std::string::npos : source.find('\n', version);
+    source.insert(lineEnd == std::string::npos ? 0 : lineEnd + 1, defines);
+    const GLuint shader = glCreateShader(GL_FRAGMENT_SHADER);
+    if (!CompileShaderStage(shader, source.c_str()))
+    {
+        glDeleteShader(shader);
+        return false;
+    }
+    glDetachShader(program, fragmentShader);
+    glAttachShader(program, shader);
+    if (!LinkShaderProgram(program))
+    {
+        glDetachShader(program, shader);
+        glDeleteShader(shader);
+        glAttachShader(program, fragmentShader);
+        linked = LinkShaderProgram(program);
+        return false;
+    }
+    glDeleteShader(fragmentShader);
+    fragmentShader = shader;
+    linked = true;
+    return true;
 }
 } // namespace ZENDAR

@@ -1,5 +1,11 @@
 #version 330
 // Phong lighting from the level's point, spot and directional lights over a global ambient.
+//
+// The shader manager builds this program again whenever a level's lights load, with POINT_LIGHTS and SPOT_LIGHTS
+// defined to their counts: the loops then have a fixed length, which the compiler unrolls, and every light's
+// uniforms are read at a fixed place. The software renderer runs a loop over a count it reads per pixel at least
+// once more than the count and gathers each light's uniforms pixel by pixel, which costs more than the lighting.
+// Without the counts (as built at start-up) the loops run over the counts the uniforms give.
 #define MAX_POINT_LIGHTS 16
 #define MAX_SPOT_LIGHTS 16
 
@@ -64,10 +70,45 @@ out vec4 fragColor;
 
 float SpecularTerm(vec3 n, vec3 toLight, vec3 toEye, float shininess)
 {
-    if (dot(n, toLight) <= 0.0)
-        return 0.0;
     vec3 r = reflect(-toLight, n);
-    return pow(max(dot(r, toEye), 0.0), max(shininess, 1.0));
+    float s = pow(max(dot(r, toEye), 0.0), max(shininess, 1.0));
+    return dot(n, toLight) > 0.0 ? s : 0.0;
+}
+
+// A light that is not of its array's kind, or beyond the count, adds nothing; chosen rather than branched around,
+// since every pixel of a block takes the same way.
+void AddPointLight(int i, vec3 n, vec3 toEye, inout vec3 light, inout vec3 highlight)
+{
+    vec3 d = pointLight[i].lightPos - worldPos;
+    float dist = length(d);
+    vec3 l = dist > 0.0 ? d / dist : n;
+    float falloff = 1.0 / (1.0 + 0.045 * dist + 0.0075 * dist * dist);
+    vec3 diffuse = pointLight[i].diffuse * pointLight[i].lightColor * max(dot(n, l), 0.0) * falloff;
+    vec3 specular = pointLight[i].specular * pointLight[i].lightColor *
+                    SpecularTerm(n, l, toEye, pointLight[i].specularShininess) * falloff;
+    bool on = i < numPointLights && pointLight[i].lightType == 0;
+    light += on ? diffuse : vec3(0.0);
+    highlight += on ? specular : vec3(0.0);
+}
+
+void AddSpotLight(int i, vec3 n, vec3 toEye, inout vec3 light, inout vec3 highlight)
+{
+    vec3 d = spotLight[i].lightPos - worldPos;
+    float dist = length(d);
+    vec3 l = dist > 0.0 ? d / dist : n;
+    vec3 axis = length(spotLight[i].spotDirection) > 0.0 ? normalize(spotLight[i].spotDirection) : -l;
+    float along = dot(-l, axis);
+    // Soft edge over the outer tenth of the cone.
+    float edge = clamp((along - spotLight[i].cutOff) / max((1.0 - spotLight[i].cutOff) * 0.1, 1e-4), 0.0, 1.0);
+    float atten = spotLight[i].Atten.constant + spotLight[i].Atten.linear * dist +
+                  spotLight[i].Atten.exp * dist * dist;
+    float scale = edge / max(atten, 1e-4);
+    vec3 diffuse = spotLight[i].lightColor * scale *
+                   (spotLight[i].ambientIntensity + spotLight[i].diffuseIntensity * max(dot(n, l), 0.0));
+    vec3 specular = spotLight[i].lightColor * scale * spotLight[i].specularIntensity * SpecularTerm(n, l, toEye, 32.0);
+    bool on = i < numSpotLights && spotLight[i].lightType == 1 && along > spotLight[i].cutOff;
+    light += on ? diffuse : vec3(0.0);
+    highlight += on ? specular : vec3(0.0);
 }
 
 void main()
@@ -84,44 +125,26 @@ void main()
     vec3 toEye = camPos - worldPos;
     toEye = length(toEye) > 0.0 ? normalize(toEye) : n;
 
-    vec3 light = ambient;
+    // Every build reads both counts the light manager announces, even one built for none of a kind (a count is
+    // never negative, so this keeps the ambient as it is).
+    vec3 light = numPointLights >= 0 && numSpotLights >= 0 ? ambient : vec3(0.0);
     vec3 highlight = vec3(0.0);
 
+#ifdef POINT_LIGHTS
+    for (int i = 0; i < POINT_LIGHTS; ++i)
+#else
     int points = min(numPointLights, MAX_POINT_LIGHTS);
     for (int i = 0; i < points; ++i)
-    {
-        if (pointLight[i].lightType != 0)
-            continue;
-        vec3 d = pointLight[i].lightPos - worldPos;
-        float dist = length(d);
-        vec3 l = dist > 0.0 ? d / dist : n;
-        float falloff = 1.0 / (1.0 + 0.045 * dist + 0.0075 * dist * dist);
-        light += pointLight[i].diffuse * pointLight[i].lightColor * max(dot(n, l), 0.0) * falloff;
-        highlight += pointLight[i].specular * pointLight[i].lightColor *
-                     SpecularTerm(n, l, toEye, pointLight[i].specularShininess) * falloff;
-    }
+#endif
+        AddPointLight(i, n, toEye, light, highlight);
 
+#ifdef SPOT_LIGHTS
+    for (int i = 0; i < SPOT_LIGHTS; ++i)
+#else
     int spots = min(numSpotLights, MAX_SPOT_LIGHTS);
     for (int i = 0; i < spots; ++i)
-    {
-        if (spotLight[i].lightType != 1)
-            continue;
-        vec3 d = spotLight[i].lightPos - worldPos;
-        float dist = length(d);
-        vec3 l = dist > 0.0 ? d / dist : n;
-        vec3 axis = length(spotLight[i].spotDirection) > 0.0 ? normalize(spotLight[i].spotDirection) : -l;
-        float along = dot(-l, axis);
-        if (along <= spotLight[i].cutOff)
-            continue;
-        // Soft edge over the outer tenth of the cone.
-        float edge = clamp((along - spotLight[i].cutOff) / max((1.0 - spotLight[i].cutOff) * 0.1, 1e-4), 0.0, 1.0);
-        float atten = spotLight[i].Atten.constant + spotLight[i].Atten.linear * dist +
-                      spotLight[i].Atten.exp * dist * dist;
-        float scale = edge / max(atten, 1e-4);
-        light += spotLight[i].lightColor * scale *
-                 (spotLight[i].ambientIntensity + spotLight[i].diffuseIntensity * max(dot(n, l), 0.0));
-        highlight += spotLight[i].lightColor * scale * spotLight[i].specularIntensity * SpecularTerm(n, l, toEye, 32.0);
-    }
+#endif
+        AddSpotLight(i, n, toEye, light, highlight);
 
     if (directionalLight.lightType == 2)
     {

@@ -9,7 +9,10 @@
 #include "support/TGAFixture.h"
 #include "world/GFXComponent.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <vector>
 
 using namespace ZENDAR;
 
@@ -154,4 +157,79 @@ TEST_F(LitSceneTest, SkyDrawLeavesTheStateItFoundAndReportsMissingFaces)
     glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
     broken.Release();
     EXPECT_EQ(broken.m_CubeTexture, 0u);
+}
+
+// The main program is built again for each level's light counts, so its loops have a fixed length: the picture must
+// be the one the program that loops over the counts draws, every light of each kind included, and the program must
+// keep its name, its uniforms and the camera's matrices.
+TEST_F(LitSceneTest, AProgramBuiltForTheLevelsLightCountsLightsTheSceneAsTheOneThatLoopsOverThem)
+{
+    TempDir dir;
+    const std::string lights = dir.Write("lights.xml", std::string(
+        "<Global_Ambient AmbientX=\"0.1\" AmbientY=\"0.1\" AmbientZ=\"0.12\"/>\n"
+        "<Sun LightType=\"2\" LightID=\"Sun\" LightColorX=\"1\" LightColorY=\"0.9\" LightColorZ=\"0.8\" "
+        "LightDirectionX=\"-0.3\" LightDirectionY=\"-0.8\" LightDirectionZ=\"-0.4\" AmbientIntensity=\"0.05\" "
+        "DiffuseIntensity=\"0.4\" SpecularIntensity=\"0.3\"/>\n"
+        "<P0 LightType=\"0\" LightID=\"Red\" LightColorX=\"1\" SpecularX=\"0.5\" SpecularY=\"0.5\" SpecularZ=\"0.5\" "
+        "DiffuseX=\"0.8\" DiffuseY=\"0.8\" DiffuseZ=\"0.8\" SpecularPower=\"16\" PosX=\"2\" PosY=\"1\" PosZ=\"2\"/>\n"
+        "<P1 LightType=\"0\" LightID=\"Green\" LightColorY=\"1\" DiffuseX=\"1\" DiffuseY=\"1\" DiffuseZ=\"1\" "
+        "SpecularPower=\"8\" PosX=\"-2\" PosY=\"0\" PosZ=\"2\"/>\n"
+        "<P2 LightType=\"0\" LightID=\"Blue\" LightColorZ=\"1\" DiffuseX=\"1\" DiffuseY=\"1\" DiffuseZ=\"1\" "
+        "SpecularX=\"1\" SpecularY=\"1\" SpecularZ=\"1\" SpecularPower=\"32\" PosX=\"0\" PosY=\"-2\" PosZ=\"3\"/>\n"
+        "<S0 LightType=\"1\" LightID=\"Spot\" LightColorX=\"1\" LightColorY=\"1\" LightDirectionX=\"0\" "
+        "LightDirectionY=\"-1\" LightDirectionZ=\"-0.2\" CutoffAngle=\"0.9\" AmbientIntensity=\"0.1\" "
+        "DiffuseIntensity=\"1\" SpecularIntensity=\"0.5\" AttenuationConstant=\"1\" AttenuationLinear=\"0.1\" "
+        "AttenuationExp=\"0.01\" PosX=\"0\" PosY=\"3\" PosZ=\"1\"/>\n"));
+    GFXComponent cube;
+    testing::internal::CaptureStdout();
+    cube.SetModelAndTexture("MODEL_CUBE", "TEX_WHITE");
+    testing::internal::GetCapturedStdout();
+    ASSERT_NE(cube.m_Model, nullptr);
+    glm::mat4 model(1.0f);
+    BuildModelMatrix(model, glm::vec3(0.0f), glm::vec3(20.0f, 35.0f, 0.0f), glm::vec3(1.8f));
+
+    ShaderMgr& shaders = ShaderMgr::Instance();
+    LightMgr& mgr = LightMgr::Instance();
+    const auto draw = [&] {
+        PlaceCamera();
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        shaders.UseMainProgram();
+        mgr.Update(Camera::Instance().m_Target);
+        cube.Draw(model, 1.0f, false);
+        std::vector<unsigned char> pixels(size_t(kWidth) * kHeight * 4);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    };
+
+    // The lights as loaded: the program is built for three point lights and one spot light.
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(mgr.LoadLightsFromFile(lights));
+    testing::internal::GetCapturedStdout();
+    const GLuint name = shaders.MainProgramName();
+    ASSERT_NE(name, 0u);
+    EXPECT_FALSE(shaders.FitMainProgramToLights(3, 1)) << "built for these counts already";
+    const std::vector<unsigned char> fitted = draw();
+
+    // The same lights with the program's fragment stage as the shader list gives it, looping over the counts.
+    ASSERT_TRUE(shaders.GetMainProgram()->RebuildFragmentStage(""));
+    EXPECT_EQ(shaders.MainProgramName(), name);
+    shaders.InitMainUniforms();
+    mgr.GetUniformLocations();
+    const std::vector<unsigned char> looped = draw();
+
+    int lit = 0, largest = 0;
+    for (size_t i = 0; i < looped.size(); i += 4)
+    {
+        lit += looped[i] + looped[i + 1] + looped[i + 2] > 60 ? 1 : 0;
+        for (size_t c = 0; c < 3; ++c)
+            largest = std::max(largest, std::abs(int(looped[i + c]) - int(fitted[i + c])));
+    }
+    EXPECT_GT(lit, kWidth * kHeight / 20) << "the cube is not lit";
+    EXPECT_LE(largest, 1);
+
+    // Built again for other counts, the program keeps its name and goes on drawing.
+    EXPECT_TRUE(shaders.FitMainProgramToLights(1, 0));
+    EXPECT_EQ(shaders.MainProgramName(), name);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }

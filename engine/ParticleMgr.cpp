@@ -272,6 +272,7 @@ void ParticleMgr::Update(float dt)
     if (!program.built || !program.linked)
         return;
     glUseProgram(program.id);
+    glEnable(GL_RASTERIZER_DISCARD);
     const size_t count = m_systems.size();
     for (size_t i = 0; i < count; ++i)
     {
@@ -291,8 +292,12 @@ void ParticleMgr::Update(float dt)
         const glm::vec3 seed = DrawRandomSeed();
         glUniform3f(system->m_uniforms.randomSeed, seed.x, seed.y, seed.z);
         glUniform1i(system->m_uniforms.numberGenerate, static_cast<GLint>(n));
-        system->RunUpdatePass();
+        system->StartUpdatePass();
     }
+    glDisable(GL_RASTERIZER_DISCARD);
+    // Every pass is asked for before any count is read, so the renderer is waited for once, not once a system.
+    for (size_t i = 0; i < count; ++i)
+        m_systems[i]->FinishUpdatePass();
     glUseProgram(0);
 }
 

@@ -219,6 +219,13 @@ unsigned int ParticleSystem::ScheduleEmission(float t)
 void ParticleSystem::RunUpdatePass()
 {
     glEnable(GL_RASTERIZER_DISCARD);
+    StartUpdatePass();
+    glDisable(GL_RASTERIZER_DISCARD);
+    FinishUpdatePass();
+}
+
+void ParticleSystem::StartUpdatePass()
+{
     glBindVertexArray(m_vertexArrays[m_currentBuffer]);
     glEnableVertexAttribArray(1); // the draw pass switches velocity off
     glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, m_buffers[1 - m_currentBuffer]);
@@ -227,6 +234,12 @@ void ParticleSystem::RunUpdatePass()
     glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(m_particleCount));
     glEndTransformFeedback();
     glEndQuery(GL_TRANSFORM_FEEDBACK_PRIMITIVES_WRITTEN);
+    glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, 0);
+    glBindVertexArray(0);
+}
+
+void ParticleSystem::FinishUpdatePass()
+{
     GLuint written = 0;
     glGetQueryObjectuiv(m_query, GL_QUERY_RESULT, &written);
     // The update shader always passes the emitter on, so a pass that wrote nothing failed: keeping the old buffer
@@ -236,9 +249,6 @@ void ParticleSystem::RunUpdatePass()
         m_particleCount = std::min<GLuint>(written, kMaxParticles);
         m_currentBuffer = 1 - m_currentBuffer;
     }
-    glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, 0);
-    glBindVertexArray(0);
-    glDisable(GL_RASTERIZER_DISCARD);
 }
 
 void ParticleSystem::ReleaseGL()

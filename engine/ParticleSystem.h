@@ -77,6 +77,11 @@ public:
     unsigned int ScheduleEmission(float t);
     // The transform-feedback pass from the current buffer into the other, with the update program current.
     void RunUpdatePass();
+    // The same in two halves, so the manager asks for every system's pass before it waits for any count: reading a
+    // count waits until the renderer has finished what was asked of it, which the software renderer does in a
+    // round trip of its rasterizer threads, once for all counts read together.
+    void StartUpdatePass();
+    void FinishUpdatePass();
     // Frees the GL objects (the manager does this when it destroys the system).
     void ReleaseGL();
 

@@ -8,9 +8,9 @@ enum class FramePass
 {
     Update,         // the frame's update up to the particles: the world, the HUD, the camera, the triggers
     ParticleUpdate, // the particles' update (transform feedback)
-    Sky,            // the clear and the sky
-    Environments,
+    Environments,   // the clear, the depth of what is opaque, and the environments
     PropsAndGuide,  // the props, the AI characters and the guide
+    Sky,            // after the opaque ones, before what lets it show through (those add to the two above)
     Silhouettes,    // the dark rims round the interactables
     Interactables,  // the interactables and the editor's overlays
     ParticleDraw,   // the light uniforms and the particles

@@ -168,6 +168,36 @@ void Skybox::Draw() const
     glGetIntegerv(GL_DEPTH_FUNC, &depthFunc);
     glCullFace(GL_FRONT);
     glDepthFunc(GL_LEQUAL);
+    DrawCube();
+    glCullFace(GLenum(cullMode));
+    glDepthFunc(GLenum(depthFunc));
+    glEnable(GL_DEPTH_TEST);
+}
+
+void Skybox::DrawBehindScene() const
+{
+    const GLuint program = m_Program && m_Program->linked ? m_Program->program : 0;
+    if (program == 0 || m_CubeModel == nullptr)
+        return;
+    glUseProgram(program);
+    GLint cullMode = GL_BACK, depthFunc = GL_LESS;
+    GLboolean depthMask = GL_TRUE;
+    glGetIntegerv(GL_CULL_FACE_MODE, &cullMode);
+    glGetIntegerv(GL_DEPTH_FUNC, &depthFunc);
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
+    glCullFace(GL_FRONT);
+    // The vertex stage puts the cube at the far plane, which the cleared depth equals.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    DrawCube();
+    glCullFace(GLenum(cullMode));
+    glDepthFunc(GLenum(depthFunc));
+    glDepthMask(depthMask);
+}
+
+void Skybox::DrawCube() const
+{
     const Camera& camera = Camera::Instance();
     glUniformMatrix4fv(m_ModelMatLoc, 1, GL_FALSE, glm::value_ptr(m_ModelMatrix));
     glUniformMatrix4fv(m_ViewMatLoc, 1, GL_FALSE, glm::value_ptr(camera.m_View));
@@ -178,9 +208,6 @@ void Skybox::Draw() const
     glDrawElements(GL_TRIANGLES, m_CubeModel->m_IndexCount, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
-    glCullFace(GLenum(cullMode));
-    glDepthFunc(GLenum(depthFunc));
-    glEnable(GL_DEPTH_TEST);
 }
 
 void Skybox::Release()

@@ -40,6 +40,10 @@ public:
     // Draws the cube behind everything drawn after it; the cull mode, depth function and depth test are left as
     // they were found (the depth test on).
     void Draw() const;
+    // Draws the cube at the far plane where nothing is drawn yet, by the depth test and without writing depth, so a
+    // pixel the opaque scene already covers never samples the sky: the same picture as Draw before the scene, when
+    // what is drawn before it hides what lies behind. The cull mode, depth function and mask are left as found.
+    void DrawBehindScene() const;
     void Release();
 
     ShaderProgram* m_Program = nullptr;
@@ -49,5 +53,8 @@ public:
     GLuint m_CubeTexture = 0;
     Model* m_CubeModel = nullptr;
     glm::mat4 m_ModelMatrix{1.0f};
+
+private:
+    void DrawCube() const;
 };
 } // namespace ZENDAR

@@ -6,6 +6,7 @@
 #include "engine/GameStateMgr.h"
 #include "engine/ShaderMgr.h"
 #include "engine/Skybox.h"
+#include "engine/TextureOpacity.h"
 #include "engine/Utilities.h"
 #include "platform/GLApi.h"
 #include "world/AI.h"
@@ -14,6 +15,7 @@
 #include "world/Baka.h"
 #include "world/Companion.h"
 #include "world/Environment.h"
+#include "world/GFXComponent.h"
 #include "world/Interactable.h"
 #include "world/LevelNames.h"
 #include "world/ObjectFactory.h"
@@ -55,6 +57,23 @@ void DrawAll(GameObjMgr::ObjectMap<T>& map)
         entry.second->Draw(false);
 }
 
+// Drawn at full opacity with a texture opaque everywhere, an object hides what lies behind it whatever was drawn
+// there before: it can be drawn before the sky, and only its nearest surface needs shading.
+bool HidesWhatIsBehind(const GameObjInst& object)
+{
+    return object.m_IsAlive && object.m_GFXComponent->m_Model != nullptr && object.m_Alpha >= 1.0f &&
+           IsTextureOpaque(object.m_GFXComponent->m_Texture);
+}
+
+// The objects that hide what is behind them (or the others), in the map's order.
+template <typename T>
+void DrawWhereHiding(GameObjMgr::ObjectMap<T>& map, bool hiding)
+{
+    for (auto& entry : map)
+        if (HidesWhatIsBehind(*entry.second) == hiding)
+            entry.second->Draw(false);
+}
+
 bool IsSingleObject(const GameObjInst* object)
 {
     return object == &Player::Instance() || object == &Companion::Instance() || object == &Baka::Instance();
@@ -76,11 +95,36 @@ void GameObjMgr::Update(float* dt)
 
 void GameObjMgr::Draw()
 {
-    DrawAll(m_EnvironmentMap);
+    ShaderMgr& shaders = ShaderMgr::Instance();
+    Baka& guide = Baka::Instance();
+    const bool guideHides = HidesWhatIsBehind(guide);
+
+    // First what hides whatever lies behind it, in its order.
+    DrawWhereHiding(m_EnvironmentMap, true);
     EndFramePass(FramePass::Environments);
-    DrawAll(m_PropMap);
-    DrawAll(m_AIMap);
-    Baka::Instance().Draw(false);
+    DrawWhereHiding(m_PropMap, true);
+    DrawWhereHiding(m_AIMap, true);
+    if (guideHides)
+        guide.Draw(false);
+    EndFramePass(FramePass::PropsAndGuide);
+
+    // The sky where none of them is; it shows through whatever comes after, as it did when it was drawn first.
+    if (BackgroundSettings.m_IsSkyboxOn)
+    {
+        BackgroundSettings.m_Skybox.DrawBehindScene();
+        shaders.UseMainProgram();
+    }
+    EndFramePass(FramePass::Sky);
+
+    // What lets something show through, in the same order, over the sky and the opaque scene. One such surface
+    // drawn before an opaque one behind it used to hide that one; now it shows through as those drawn earlier did
+    // (in 1-4 the shore's side below the lake's surface, like the causeway's).
+    DrawWhereHiding(m_EnvironmentMap, false);
+    EndFramePass(FramePass::Environments);
+    DrawWhereHiding(m_PropMap, false);
+    DrawWhereHiding(m_AIMap, false);
+    if (!guideHides)
+        guide.Draw(false);
     EndFramePass(FramePass::PropsAndGuide);
     if (Application::Instance().m_EditorMode)
     {
@@ -90,7 +134,6 @@ void GameObjMgr::Draw()
 
     // Every interactable twice: first an enlarged dark silhouette without depth writes, then the object itself
     // over it, so a rim shows around it.
-    const ShaderMgr& shaders = ShaderMgr::Instance();
     glUniform1i(shaders.m_SilhouetteShaderLoc, 1);
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);

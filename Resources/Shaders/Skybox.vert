@@ -11,5 +11,7 @@ out vec3 direction;
 void main()
 {
     direction = position.xyz;
-    gl_Position = projMat * viewMat * modelMat * vec4(position.xyz, 1.0);
+    // At the far plane (depth 1, as cleared), so the sky can be drawn after the opaque scene where it shows; the
+    // position on screen is the cube's own.
+    gl_Position = (projMat * viewMat * modelMat * vec4(position.xyz, 1.0)).xyww;
 }

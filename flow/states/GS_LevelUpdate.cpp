@@ -225,9 +225,7 @@ void GS_Level_Draw()
     if (!state.m_LevelBuilt)
         return;
     Camera& camera = Camera::Instance();
-    if (BackgroundSettings.m_IsSkyboxOn)
-        BackgroundSettings.m_Skybox.Draw();
-    EndFramePass(FramePass::Sky);
+    // The objects draw the sky (BackgroundSettings) behind the opaque scene.
     ShaderMgr::Instance().UseMainProgram();
     GameObjMgr::Instance().Draw();
     LightMgr::Instance().Update(camera.m_Target);

@@ -36,8 +36,8 @@ namespace
 {
 using Clock = std::chrono::steady_clock;
 constexpr size_t kPasses = static_cast<size_t>(FramePass::Count);
-const char* const kPassNames[kPasses] = {"update",        "particle update", "sky",          "environments",
-                                         "props + guide", "silhouettes",     "interactables", "particle draw",
+const char* const kPassNames[kPasses] = {"update",        "particle update", "environments", "props + guide",
+                                         "sky",           "silhouettes",     "interactables", "particle draw",
                                          "2D",            "swap"};
 // One running frame in this many has its passes timed.
 constexpr long kPassSampling = 5;

@@ -233,3 +233,59 @@ TEST_F(LitSceneTest, AProgramBuiltForTheLevelsLightCountsLightsTheSceneAsTheOneT
     EXPECT_EQ(shaders.MainProgramName(), name);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
+
+// The level draws the sky after what hides whatever lies behind it and before what lets it show through: the
+// picture must be the one the sky drawn first gives, opaque cube, sky around it and a half-transparent cube in front.
+TEST_F(LitSceneTest, TheSkyDrawnBehindTheOpaqueSceneShowsWhatTheSkyDrawnFirstShows)
+{
+    TempDir dir;
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(LightMgr::Instance().LoadLightsFromFile(dir.Write("sun.xml", std::string(
+        "<Global_Ambient AmbientX=\"0.3\" AmbientY=\"0.3\" AmbientZ=\"0.3\"/>\n"
+        "<Sun LightType=\"2\" LightID=\"Sun\" LightColorX=\"1\" LightColorY=\"1\" LightColorZ=\"1\" "
+        "LightDirectionX=\"-1\" LightDirectionY=\"-0.5\" LightDirectionZ=\"0\" AmbientIntensity=\"0\" "
+        "DiffuseIntensity=\"0.7\" SpecularIntensity=\"0.2\"/>\n"))));
+    GFXComponent cube;
+    cube.SetModelAndTexture("MODEL_CUBE", "TEX_WHITE");
+    testing::internal::GetCapturedStdout();
+    ASSERT_NE(cube.m_Model, nullptr);
+    glm::mat4 back(1.0f), front(1.0f);
+    BuildModelMatrix(back, glm::vec3(0.5f, 0.0f, -1.0f), glm::vec3(0.0f, 30.0f, 0.0f), glm::vec3(1.5f));
+    BuildModelMatrix(front, glm::vec3(-0.6f, 0.2f, 1.2f), glm::vec3(10.0f, 20.0f, 0.0f), glm::vec3(0.8f));
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+
+    const auto draw = [&](bool skyFirst) {
+        PlaceCamera();
+        glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glDepthFunc(GL_LEQUAL);
+        if (skyFirst)
+            sky.Draw();
+        ShaderMgr::Instance().UseMainProgram();
+        LightMgr::Instance().Update(Camera::Instance().m_Target);
+        cube.Draw(back, 1.0f, false);
+        if (!skyFirst)
+        {
+            sky.DrawBehindScene();
+            ShaderMgr::Instance().UseMainProgram();
+        }
+        cube.Draw(front, 0.5f, false);
+        std::vector<unsigned char> pixels(size_t(kWidth) * kHeight * 4);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    };
+    draw(true); // the lights' uniforms go up after the first draw, as in a level's first frame
+    const std::vector<unsigned char> first = draw(true);
+    const std::vector<unsigned char> behind = draw(false);
+    size_t differing = 0, magenta = 0;
+    for (size_t i = 0; i < first.size(); i += 4)
+    {
+        differing += first[i] != behind[i] || first[i + 1] != behind[i + 1] || first[i + 2] != behind[i + 2];
+        magenta += behind[i] == 255 && behind[i + 1] == 0 && behind[i + 2] == 255;
+    }
+    EXPECT_EQ(differing, 0u);
+    EXPECT_EQ(magenta, 0u) << "the clear colour shows where the sky should";
+    glDisable(GL_BLEND);
+    glDepthFunc(GL_LESS);
+}

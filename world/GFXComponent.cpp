@@ -37,6 +37,16 @@ void GFXComponent::SetModelAndTexture(const std::string& modelID, const std::str
         std::printf("GFXComponent: no model %s%s\n", modelID.c_str(), AskedBy().c_str());
 }
 
+void GFXComponent::DrawShape(const glm::mat4& modelMatrix) const
+{
+    if (m_Model == nullptr)
+        return;
+    glUniformMatrix4fv(ShaderMgr::Instance().m_ModelWorldMatLoc, 1, GL_FALSE, glm::value_ptr(modelMatrix));
+    glBindVertexArray(m_Model->m_VAO);
+    glDrawElements(GL_TRIANGLES, m_Model->m_IndexCount, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+}
+
 void GFXComponent::Draw(const glm::mat4& modelMatrix, float alpha, bool wireframe) const
 {
     if (m_Model == nullptr)

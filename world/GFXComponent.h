@@ -29,5 +29,7 @@ public:
     void SetModelAndTexture(const std::string& modelID, const std::string& textureID);
     // Draws with the main program, which must be current; lines instead of triangles with wireframe.
     void Draw(const glm::mat4& modelMatrix, float alpha, bool wireframe) const;
+    // The model's triangles alone, for a pass that writes only depth: no texture, no alpha, no outlines.
+    void DrawShape(const glm::mat4& modelMatrix) const;
 };
 } // namespace ZENDAR

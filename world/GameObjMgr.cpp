@@ -74,6 +74,14 @@ void DrawWhereHiding(GameObjMgr::ObjectMap<T>& map, bool hiding)
             entry.second->Draw(false);
 }
 
+template <typename T>
+void DrawDepthOfHiding(GameObjMgr::ObjectMap<T>& map)
+{
+    for (auto& entry : map)
+        if (HidesWhatIsBehind(*entry.second))
+            entry.second->m_GFXComponent->DrawShape(entry.second->m_ModelMatrix);
+}
+
 bool IsSingleObject(const GameObjInst* object)
 {
     return object == &Player::Instance() || object == &Companion::Instance() || object == &Baka::Instance();
@@ -99,7 +107,26 @@ void GameObjMgr::Draw()
     Baka& guide = Baka::Instance();
     const bool guideHides = HidesWhatIsBehind(guide);
 
-    // First what hides whatever lies behind it, in its order.
+    // First the depth of what hides whatever lies behind it, so its colour pass shades each pixel once, at the
+    // nearest surface: a surface level with it passes too, so of two drawn level the later still wins. The
+    // silhouette stage at size 1 places the very same vertices, and with no colour written it costs no lighting.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glUniform1i(shaders.m_SilhouetteShaderLoc, 1);
+    glUniform1f(shaders.m_SilhouetteSizeLoc, 1.0f);
+    DrawDepthOfHiding(m_EnvironmentMap);
+    DrawDepthOfHiding(m_PropMap);
+    DrawDepthOfHiding(m_AIMap);
+    if (guideHides)
+        guide.m_GFXComponent->DrawShape(guide.m_ModelMatrix);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glUniform1i(shaders.m_SilhouetteShaderLoc, 0);
+
+    // Then the same objects in colour, in their order, against the depth they wrote (which a depth test of "less"
+    // would refuse; the frame draws with "less or equal").
+    GLint depthFunc = GL_LEQUAL;
+    glGetIntegerv(GL_DEPTH_FUNC, &depthFunc);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     DrawWhereHiding(m_EnvironmentMap, true);
     EndFramePass(FramePass::Environments);
     DrawWhereHiding(m_PropMap, true);
@@ -107,6 +134,8 @@ void GameObjMgr::Draw()
     if (guideHides)
         guide.Draw(false);
     EndFramePass(FramePass::PropsAndGuide);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GLenum(depthFunc));
 
     // The sky where none of them is; it shows through whatever comes after, as it did when it was drawn first.
     if (BackgroundSettings.m_IsSkyboxOn)

@@ -1,8 +1,8 @@
-// What the logo splash's texture list costs, picture by picture, on each side of the texture decoder: making the
-// pictures ready (SOIL's decode and the mip chain, on the decoder's worker in the game) and handing them to the GL
-// (the upload, the one part left to the splash frame), and the whole list loaded one call at a time as the splash
-// state does, without its drawing. Needs a display (Xvfb will do); the game's Resources are found through the source
-// tree. The end-to-end figure, launch to main menu, is tests/bench/startup_time.py.
+// What the team splash's texture list (the menus' pictures) costs, picture by picture, on each side of the texture
+// decoder: making the pictures ready (SOIL's decode and the mip chain, on the decoder's worker in the game) and
+// handing them to the GL (the upload, the one part left to the splash frame), and the whole list loaded one call at
+// a time as the splash state does, without its drawing. Needs a display (Xvfb will do); the game's Resources are
+// found through the source tree. The end-to-end figure, launch to main menu, is tests/bench/startup_time.py.
 #include <benchmark/benchmark.h>
 
 #include "engine/GLUTWindow.h"
@@ -22,7 +22,7 @@ using namespace ZENDAR;
 
 namespace
 {
-const char* const kList = "Resources\\Config\\Texture2DFileList1.txt";
+const char* const kList = "Resources\\Config\\Texture2DFileList2.txt";
 
 std::vector<std::string> ListPaths()
 {

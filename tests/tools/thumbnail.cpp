@@ -37,7 +37,7 @@ std::filesystem::path ThumbnailFile(const std::string& code, const std::filesyst
     const std::string id = LevelThumbnailTextures[index];
     const std::string source = TOVALINE_SOURCE_DIR;
     std::vector<std::string> lines;
-    ReadFileLines((source + "/Resources/Config/Texture2DFileList1.txt").c_str(), lines);
+    ReadFileLines((source + "/Resources/Config/Texture2DFileList2.txt").c_str(), lines);
     for (const std::string& line : lines)
     {
         const TextureEntry entry = TextureMgr::ParseEntry(line);

@@ -23,8 +23,8 @@ struct EditorHooks
     // The level starts over from its beginning at the next frame.
     void (*restartLevel)() = nullptr;
     // Writes the level's layout, its lights and the level manifest, each whole or not at all. True when all three
-    // were written; what was not, and why, is in `failed`. A level whose layout or lights file did not load is not
-    // written at all.
+    // were written; what was not, and why, is in `failed`. A level whose layout or lights file did not load, or
+    // loaded with entries skipped, is not written at all.
     bool (*saveLevel)(std::vector<std::string>& failed) = nullptr;
     // The names of the level's AI scripts and of its camera scripts, in file order, each table's unnamed first
     // entry included: what a waypoint's script lists offer.

@@ -105,7 +105,7 @@ void LevelEditor::Save()
         return;
     }
     // What was not saved, and why. Each file is written whole or not at all, so the ones named kept what they held;
-    // a level whose layout or lights did not load is not written at all, and the list says so.
+    // a level whose layout or lights did not load whole is not written at all, and the list says so.
     std::string text = "Not saved:";
     for (const std::string& file : failed)
         text += "\n" + file;

@@ -241,6 +241,7 @@ bool LightMgr::LoadLightsFromFile(const std::string& path)
 
 bool LightMgr::LoadLightsFromText(const std::string& text, const std::string& path)
 {
+    m_LightsSkipped = 0;
     tinyxml2::XMLDocument doc;
     if (!PLATFORM::ParseXmlText(doc, text, path))
     {
@@ -262,22 +263,27 @@ bool LightMgr::LoadLightsFromText(const std::string& text, const std::string& pa
     {
         const int type = AttributeReader(e).Int("LightType");
         if (type < 0 || type > 2)
+        {
+            ++m_LightsSkipped;
             std::printf("LightMgr: %s line %d: <%s> has the LightType %d, which is no kind of light (0 point, 1 spot, "
                         "2 directional); it is skipped.\n",
                         path.c_str(), e->GetLineNum(), e->Name(), type);
+        }
         if (type == 0)
         {
             auto light = std::make_unique<PointLight>();
             ReadLight(e, PointFields(), *light);
             light->RefreshBV();
-            Store(m_PointLights, std::move(light), g_PointLightCount);
+            if (Store(m_PointLights, std::move(light), g_PointLightCount) == nullptr)
+                ++m_LightsSkipped;
         }
         else if (type == 1)
         {
             auto light = std::make_unique<SpotLight>();
             ReadLight(e, SpotFields(), *light);
             light->RefreshBV();
-            Store(m_SpotLights, std::move(light), g_SpotLightCount);
+            if (Store(m_SpotLights, std::move(light), g_SpotLightCount) == nullptr)
+                ++m_LightsSkipped;
         }
         else if (type == 2)
         {

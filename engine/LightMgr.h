@@ -74,6 +74,8 @@ public:
     };
 
     bool m_LightsLoaded = false;
+    // The lights of the last file read that were reported and skipped: a save would write it without them.
+    int m_LightsSkipped = 0;
     std::vector<std::unique_ptr<PointLight>> m_PointLights; // in insertion order
     std::vector<std::unique_ptr<SpotLight>> m_SpotLights;
     std::unique_ptr<DirectionalLight> m_DirectionalLight;

@@ -123,6 +123,8 @@ public:
     bool m_IsLevelStarted = false;
     // The last layout read loaded but placed no Player: a level that cannot be played.
     bool m_LayoutLacksPlayer = false;
+    // The objects of the last layout read that were reported and skipped: a save would write it without them.
+    int m_LayoutSkipped = 0;
 
 private:
     GameObjMgr() = default;

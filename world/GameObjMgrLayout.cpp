@@ -62,6 +62,7 @@ bool GameObjMgr::CreateAndInitGameObjects(const std::string& path)
 {
     std::cout << "   ***   GameObjMgr::CreateAndInitGameObjects()   ***   " << std::endl;
     m_LayoutLacksPlayer = false;
+    m_LayoutSkipped = 0;
     if (path.empty())
     {
         std::cout << "Empty path!" << std::endl;
@@ -81,6 +82,7 @@ bool GameObjMgr::CreateAndInitGameObjects(const std::string& path)
 bool GameObjMgr::CreateAndInitGameObjectsFromText(const std::string& text, const std::string& path)
 {
     m_LayoutLacksPlayer = false;
+    m_LayoutSkipped = 0;
     const std::string file = PLATFORM::NativePath(path);
     tinyxml2::XMLDocument document;
     if (!PLATFORM::ParseXmlText(document, text, path))
@@ -128,8 +130,11 @@ bool GameObjMgr::CreateAndInitGameObjectsFromText(const std::string& text, const
         else if (className == AIWaypoint::kClassName)
             CreateObject(&m_AIWaypointMap, element, className);
         else
+        {
             std::cout << where << ": <" << element->Name() << "> has the ClassName \"" << className
                       << "\", which is no class of a level object; the object is skipped" << std::endl;
+            ++m_LayoutSkipped;
+        }
     }
     m_LayoutLacksPlayer = !player;
     std::cout << "Objects init successfully." << std::endl;

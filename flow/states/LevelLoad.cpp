@@ -26,10 +26,17 @@ std::map<std::string, std::string>& LayoutChoices()
     return choices;
 }
 
-// The files of the level last built that are there but did not load, in the form SameFile compares.
-std::vector<std::string>& FilesNotLoaded()
+// A file of the level last built that holds what the level does not: one that is there but did not load, or one
+// that loaded with entries skipped. The path is in the form Comparable gives.
+struct NotWhole
 {
-    static std::vector<std::string> files;
+    std::string file;
+    std::string why; // after the file's name in a refusal
+};
+
+std::vector<NotWhole>& FilesNotLoaded()
+{
+    static std::vector<NotWhole> files;
     return files;
 }
 
@@ -45,13 +52,28 @@ void NoteNotLoaded(const std::string& path)
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::symlink_status(PLATFORM::NativePath(path), error);
     if (!path.empty() && status.type() != std::filesystem::file_type::not_found)
-        FilesNotLoaded().push_back(Comparable(path));
+        FilesNotLoaded().push_back(NotWhole{Comparable(path), ", which did not load when the level started"});
 }
 
-bool DidNotLoad(const std::string& path)
+// The entries the loader reported and skipped stay only in the file.
+void NoteSkipped(const std::string& path, int skipped, const char* entry)
 {
-    const std::vector<std::string>& files = FilesNotLoaded();
-    return !path.empty() && std::find(files.begin(), files.end(), Comparable(path)) != files.end();
+    if (path.empty() || skipped <= 0)
+        return;
+    FilesNotLoaded().push_back(NotWhole{Comparable(path), " with " + std::to_string(skipped) + " " + entry +
+                                                              (skipped == 1 ? "" : "s") +
+                                                              " skipped when the level started"});
+}
+
+// Why saving over the file would lose what it holds, or null when nothing would be lost.
+const NotWhole* NotLoadedWhole(const std::string& path)
+{
+    if (path.empty())
+        return nullptr;
+    const std::vector<NotWhole>& files = FilesNotLoaded();
+    const std::string file = Comparable(path);
+    const auto found = std::find_if(files.begin(), files.end(), [&](const NotWhole& f) { return f.file == file; });
+    return found == files.end() ? nullptr : &*found;
 }
 } // namespace
 
@@ -63,8 +85,10 @@ void UseLayoutFile(const std::string& title, const std::string& path)
         return;
     }
     LayoutChoices()[title] = path;
-    std::vector<std::string>& files = FilesNotLoaded();
-    files.erase(std::remove(files.begin(), files.end(), Comparable(path)), files.end());
+    std::vector<NotWhole>& files = FilesNotLoaded();
+    const std::string file = Comparable(path);
+    files.erase(std::remove_if(files.begin(), files.end(), [&](const NotWhole& f) { return f.file == file; }),
+                files.end());
 }
 
 const std::string& LayoutFileOf(const std::string& title, const LevelData& level)
@@ -89,13 +113,18 @@ void initLevel(LevelData* level)
     FilesNotLoaded().clear();
     if (level == nullptr)
         return;
-    if (!LightMgr::Instance().LoadLightsFromFile(level->lightingFilePath))
+    LightMgr& lights = LightMgr::Instance();
+    if (!lights.LoadLightsFromFile(level->lightingFilePath))
         NoteNotLoaded(level->lightingFilePath);
+    else
+        NoteSkipped(level->lightingFilePath, lights.m_LightsSkipped, "light");
     std::cout << "   ***   GameObjMgr::CreateAll()   ***   " << std::endl;
     objects.LoadBackgrounds();
     const std::string& layout = LayoutFileOf(title, *level);
     if (!objects.CreateAndInitGameObjects(layout))
         NoteNotLoaded(layout);
+    else
+        NoteSkipped(layout, objects.m_LayoutSkipped, "object");
     setupTriggersInLevel(level->triggersFilePath);
 }
 
@@ -129,12 +158,10 @@ bool SaveLevelData(const std::string& title, std::vector<std::string>* failed)
     const std::string& layoutFile = LayoutFileOf(title, *level);
     bool refused = false;
     for (const std::string* file : {&layoutFile, &level->lightingFilePath})
-        if (DidNotLoad(*file))
+        if (const NotWhole* notWhole = NotLoadedWhole(*file))
         {
-            std::cout << "SaveLevelData: " << *file << " did not load when the level started; nothing saved."
-                      << std::endl;
-            note(*file + ", which did not load when the level started: a save would put the little the level holds "
-                         "of it in its place");
+            std::cout << "SaveLevelData: " << *file << notWhole->why << "; nothing saved." << std::endl;
+            note(*file + notWhole->why + ": a save would put only what the level holds of it in its place");
             refused = true;
         }
     if (refused)

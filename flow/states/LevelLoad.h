@@ -19,8 +19,8 @@ void freeLevel();
 // Writes the layout and lights of the level with that title, then the manifest, which names the other two, last:
 // each is replaced whole, so an interrupted save leaves every file whole, the ones before the interruption new.
 // A title the manifest does not know saves nothing, and neither does a level whose layout or lights file is there
-// but did not load when it was built: the level holds nothing of that file, and the save would put the little it
-// holds in its place. False when something was not saved (each reason reported); what was not saved, and why, is
+// but did not load when it was built, or loaded with entries its loader reported and skipped: the level holds
+// nothing of that file, or not all of it, and the save would put only what it holds in its place. False when something was not saved (each reason reported); what was not saved, and why, is
 // added to `failed` when it is given, so the editor can say so.
 bool SaveLevelData(const std::string& title, std::vector<std::string>* failed = nullptr);
 

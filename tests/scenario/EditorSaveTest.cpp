@@ -1,6 +1,6 @@
-// Saving in editor mode, played through the frame driver: a level whose layout or lights file did not load starts
-// with little or nothing of it, and Ctrl+S never writes that over the file; Save As to another file still works, and
-// the next Ctrl+S writes the file chosen.
+// Saving in editor mode, played through the frame driver: a level whose layout or lights file did not load, or loaded
+// with entries skipped, starts without what it could not read, and Ctrl+S never writes that over the file; Save As
+// to another file still works, and the next Ctrl+S writes the file chosen.
 #include "scenario/ScenarioTest.h"
 
 #include "engine/Application.h"
@@ -35,6 +35,14 @@ int AnswerYes(const char* text, const char* caption, unsigned int type)
 {
     Boxes().push_back(Box{text, caption});
     return (type & 0xF) == MB_OK || (type & 0xF) == MB_OKCANCEL ? IDOK : IDYES;
+}
+
+// The text with its first `from` given as `to`.
+std::string Replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
 bool g_CtrlHeld = false;
@@ -136,6 +144,12 @@ TEST_F(EditorSave, ALevelWhoseFileDidNotLoadIsNeverSavedOverIt)
         {"a layout that is not XML", true, "\x01\x02 no markup at all", "Levels\\TestLevel.xml", true},
         // Save As writes the layout alone: the lights that did not load still stop the level's save.
         {"lights that are not XML", false, "<<<", "Lights\\TestLevelLights.xml", false},
+        // A file that loaded without some of its entries: a save would write it without them.
+        {"a layout with an object of no known class", true, Replaced(layout, "ClassName=\"Prop\"",
+                                                                      "ClassName=\"Porp\""),
+         "Levels\\TestLevel.xml with 1 object skipped", true},
+        {"lights with a light of no known kind", false, Replaced(m_Kept[1], "LightType=\"0\"", "LightType=\"7\""),
+         "Lights\\TestLevelLights.xml with 1 light skipped", false},
     };
     for (const auto& c : cases)
     {

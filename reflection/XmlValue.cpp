@@ -1,5 +1,6 @@
 #include "reflection/XmlValue.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -73,8 +74,14 @@ const TiXmlElement* FirstValueElement(const TiXmlElement* variableElement)
 bool ReadFloatAttribute(const TiXmlElement* element, float* out, const char* attributeName)
 {
     const char* text = GetAttributeText(element, attributeName);
-    if (NumberText::ToFloat(text, out))
+    // Not a number, an infinity spelled out or one beyond the float range would turn every sum it meets (an angle,
+    // a time) into the same, so it is refused like text that holds no number.
+    float value = 0.0f;
+    if (NumberText::ToFloat(text, &value) && std::isfinite(value))
+    {
+        *out = value;
         return true;
+    }
     ReportBadNumber(element, attributeName, text);
     return false;
 }

@@ -32,7 +32,7 @@ uint32_t ReadTypeHashAttribute(const TiXmlElement* element, const char* name);
 const TiXmlElement* FirstValueElement(const TiXmlElement* variableElement);
 
 // The attribute converted to float into *out. Returns false, reports the line and leaves *out alone when the text
-// does not convert.
+// does not convert or gives no finite float (nan, inf, a number beyond the float range).
 bool ReadFloatAttribute(const TiXmlElement* element, float* out, const char* attributeName);
 
 // Writers: each appends one VARIABLE element as the last child of the property's Variable element.

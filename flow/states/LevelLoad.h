@@ -20,8 +20,9 @@ void freeLevel();
 // each is replaced whole, so an interrupted save leaves every file whole, the ones before the interruption new.
 // A title the manifest does not know saves nothing, and neither does a level whose layout or lights file is there
 // but did not load when it was built, or loaded with entries its loader reported and skipped: the level holds
-// nothing of that file, or not all of it, and the save would put only what it holds in its place. False when something was not saved (each reason reported); what was not saved, and why, is
-// added to `failed` when it is given, so the editor can say so.
+// nothing of that file, or not all of it, and the save would put only what it holds in its place. False when
+// something was not saved (each reason reported); what was not saved, and why, is added to `failed` when it is
+// given, so the editor can say so.
 bool SaveLevelData(const std::string& title, std::vector<std::string>* failed = nullptr);
 
 // The layout file a level is loaded from and saved to for the rest of the run, chosen in the editor (Open, Save

@@ -1,6 +1,7 @@
 #include "flow/story/DialogDatabase.h"
 
 #include "platform/XmlFile.h"
+#include "reflection/NumberText.h"
 
 #include <cmath>
 #include <iostream>
@@ -12,6 +13,34 @@ namespace
 // What Quillet gives a line whose script names no time.
 constexpr float kDefaultDisplayTime = 4.0f;
 constexpr float kSecondsInADay = 86400.0f;
+
+// The text the last value of the record's field holds within the element, or null when no field of that name is
+// there. The reflected reader leaves a field as it was for a number it refuses (nan, inf, no number at all).
+const char* FieldText(const TiXmlElement* element, const char* field)
+{
+    const char* text = nullptr;
+    for (const TiXmlElement* child = element->FirstChildElement(); child != nullptr;
+         child = child->NextSiblingElement())
+    {
+        const char* name = child->Attribute("NAME");
+        if (name != nullptr && std::string(name) == field && child->FirstChildElement() != nullptr)
+        {
+            const char* value = child->FirstChildElement()->Attribute("VALUE");
+            text = value != nullptr ? value : "";
+        }
+        else if (const char* inner = FieldText(child, field))
+            text = inner;
+    }
+    return text;
+}
+
+// Whether the field holds text that gives no finite number, so its value in the record was never read.
+bool Refused(const TiXmlElement* pair, const char* field)
+{
+    const char* text = FieldText(pair, field);
+    float value = 0.0f;
+    return text != nullptr && !(NumberText::ToFloat(text, &value) && std::isfinite(value));
+}
 
 // A line the player could not show as its file says: reported with the file, the line and the key, and given the
 // default the game would have used.
@@ -32,10 +61,14 @@ void CheckLine(const std::string& key, DialogData& line, const TiXmlElement* pai
                " is no text area (1 or 2); the line is shown on none");
         line.targetTextAreaID = 0;
     }
-    if (!(line.displayTime >= 0.0f && line.displayTime <= kSecondsInADay))
+    // A time the reader refused shows for the default time, as one outside the day does, and not for none.
+    const bool refused = Refused(pair, "displayTime");
+    if (refused || !(line.displayTime >= 0.0f && line.displayTime <= kSecondsInADay))
     {
-        report("displayTime " + std::to_string(line.displayTime) + " is not a time from 0 to a day; " +
-               std::to_string(kDefaultDisplayTime) + " seconds are used");
+        const std::string shown =
+            refused ? std::string(FieldText(pair, "displayTime")) : std::to_string(line.displayTime);
+        report("displayTime " + shown + " is not a time from 0 to a day; " + std::to_string(kDefaultDisplayTime) +
+               " seconds are used");
         line.displayTime = kDefaultDisplayTime;
     }
 }

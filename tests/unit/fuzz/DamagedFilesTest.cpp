@@ -439,6 +439,20 @@ std::vector<Fault> Faults()
              EXPECT_EQ(levels.m_ActiveLevel, nullptr);
              EXPECT_NE(levels.Find("TEST LEVEL"), nullptr);
          }},
+        {"the level manifest", "facing angles of nan and -inf", "LevelDataManifest.xml",
+         ReplaceAll(ReplaceAll(manifest, "\"1.570796\"", "\"nan\""), "\"-3.141593\"", "\"-inf\""), true,
+         {"Reflection: attribute VALUE on line 49 of ",
+          " holds \"nan\", which is not a usable number; the value is kept.",
+          "Reflection: attribute VALUE on line 101 of ", " holds \"-inf\", which is not a usable number"},
+         "the levels face the default way",
+         [](const std::string& path) {
+             LevelManifest levels;
+             EXPECT_TRUE(levels.Load(path));
+             ASSERT_NE(levels.Find("1-2 Rising Water"), nullptr);
+             ASSERT_NE(levels.Find("1-1 First Light"), nullptr);
+             EXPECT_EQ(levels.Find("1-2 Rising Water")->facingAngle, 0.0f);
+             EXPECT_EQ(levels.Find("1-1 First Light")->facingAngle, 0.0f);
+         }},
         {"a level's dialog file", "no such font, area or time", "Dialog.xml", DialogFile("5", "-1", "7"), true,
          {"dialog line \"L_DAMAGED\": fontTextureID 7 is no font (0 plain, 1 Zyla's, 2 Mary's); the plain font is used",
           "dialog line \"L_DAMAGED\": targetTextAreaID 5 is no text area (1 or 2); the line is shown on none",

@@ -158,7 +158,6 @@ TEST(ObjectXml, BadNumberTextsNeverThrowAndNeverHalfWrite)
     const int keptInt = 77;
     const unsigned keptUnsigned = 88u;
     const float keptFloat = 99.0f;
-    const float inf = std::numeric_limits<float>::infinity();
     struct Row
     {
         const char* text;
@@ -175,8 +174,11 @@ TEST(ObjectXml, BadNumberTextsNeverThrowAndNeverHalfWrite)
         {"", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
         {"abc", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
         {"-", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
-        {"1e39", 1, 1u, inf, 1u},
-        {"-1e39", -1, 4294967295u, -inf, 4294967295u},
+        // No float is finite beyond the float range, and no angle or time is kept infinite or not a number.
+        {"1e39", 1, 1u, std::nullopt, 1u},
+        {"-1e39", -1, 4294967295u, std::nullopt, 4294967295u},
+        {"nan", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+        {"-inf", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
         {"1e-50", 1, 1u, 0.0f, 1u},
         {"1e400", 1, 1u, std::nullopt, 1u},
         {"99999999999999999999", std::nullopt, std::nullopt, 1e20f, std::nullopt},

@@ -10,8 +10,9 @@ namespace ZENDAR
 {
 namespace
 {
-// What Quillet gives a line whose script names no time.
+// What Quillet gives a line whose script names no time, and the delay it gives every line.
 constexpr float kDefaultDisplayTime = 4.0f;
+constexpr float kDefaultDisplayDelay = 0.0f;
 constexpr float kSecondsInADay = 86400.0f;
 
 // The text the last value of the record's field holds within the element, or null when no field of that name is
@@ -61,16 +62,19 @@ void CheckLine(const std::string& key, DialogData& line, const TiXmlElement* pai
                " is no text area (1 or 2); the line is shown on none");
         line.targetTextAreaID = 0;
     }
-    // A time the reader refused shows for the default time, as one outside the day does, and not for none.
-    const bool refused = Refused(pair, "displayTime");
-    if (refused || !(line.displayTime >= 0.0f && line.displayTime <= kSecondsInADay))
-    {
-        const std::string shown =
-            refused ? std::string(FieldText(pair, "displayTime")) : std::to_string(line.displayTime);
-        report("displayTime " + shown + " is not a time from 0 to a day; " + std::to_string(kDefaultDisplayTime) +
+    // A time the reader refused takes the default, as one outside the day does: a display time of none would skip
+    // the line, a delay below none would eat into its display time and one past a day would hold the chain for good.
+    const auto checkTime = [&](const char* field, float& seconds, float fallback) {
+        const bool refused = Refused(pair, field);
+        if (!refused && seconds >= 0.0f && seconds <= kSecondsInADay)
+            return;
+        const std::string shown = refused ? std::string(FieldText(pair, field)) : std::to_string(seconds);
+        report(std::string(field) + " " + shown + " is not a time from 0 to a day; " + std::to_string(fallback) +
                " seconds are used");
-        line.displayTime = kDefaultDisplayTime;
-    }
+        seconds = fallback;
+    };
+    checkTime("displayTime", line.displayTime, kDefaultDisplayTime);
+    checkTime("displayDelay", line.displayDelay, kDefaultDisplayDelay);
 }
 } // namespace
 

@@ -246,7 +246,8 @@ std::string PointLightElement(int n, const std::string& type = "0")
 const std::string kAmbient = "<Global_Ambient AmbientX=\"0.1\" AmbientY=\"0.1\" AmbientZ=\"0.1\"/>\n";
 
 // One dialog line as Quillet writes it, with its values as text.
-std::string DialogFile(const std::string& area, const std::string& time, const std::string& font)
+std::string DialogFile(const std::string& area, const std::string& time, const std::string& font,
+                       const std::string& delay = "0")
 {
     const auto variable = [](const char* name, const char* type, const std::string& value) {
         return std::string("<VARIABLE NAME=\"") + name + "\" TYPEID=\"" + type + "\">\n<VARIABLE VALUE=\"" + value +
@@ -257,7 +258,7 @@ std::string DialogFile(const std::string& area, const std::string& time, const s
            "BYTESIZE=\"72\">\n<OBJECT NAME=\"object_name_here\">\n" +
            variable("text", "1882979794", "Hello") + variable("nextDialogTextKey", "1882979794", "") +
            variable("targetTextAreaID", "794885993", area) + variable("displayTime", "-404943573", time) +
-           variable("displayDelay", "-404943573", "0") + variable("fontTextureID", "794885993", font) +
+           variable("displayDelay", "-404943573", delay) + variable("fontTextureID", "794885993", font) +
            "</OBJECT>\n</CLASS>\n</VARIABLE>\n</PAIR>\n</DialogConfig>\n";
 }
 
@@ -313,7 +314,7 @@ std::vector<Fault> Faults()
             EXPECT_EQ(win.m_ConfigFault, path + ": " + fault) << "what the error box says";
         };
     };
-    const auto dialog = [](unsigned area, float time, unsigned font) {
+    const auto dialog = [](unsigned area, float time, unsigned font, float delay = 0.0f) {
         return [=](const std::string& path) {
             DialogDatabase& dialogs = DialogDatabase::Instance();
             const std::map<std::string, DialogData> kept = dialogs.m_Dialogs;
@@ -323,6 +324,7 @@ std::vector<Fault> Faults()
             EXPECT_EQ(line->targetTextAreaID, area);
             EXPECT_EQ(line->displayTime, time);
             EXPECT_EQ(line->fontTextureID, font);
+            EXPECT_EQ(line->displayDelay, delay);
             dialogs.m_Dialogs = kept;
         };
     };
@@ -464,6 +466,9 @@ std::vector<Fault> Faults()
         {"a level's dialog file", "a display time of nan", "Dialog.xml", DialogFile("2", "nan", "2"), true,
          {"displayTime nan is not a time from 0 to a day; 4.000000 seconds are used"}, "the line shows for 4 seconds",
          dialog(2, 4.0f, 2)},
+        {"a level's dialog file", "a delay below 0", "Dialog.xml", DialogFile("1", "3", "1", "-5"), true,
+         {"dialog line \"L_DAMAGED\": displayDelay -5.000000 is not a time from 0 to a day; 0.000000 seconds are used"},
+         "the line shows at once", dialog(1, 3.0f, 1, 0.0f)},
         {"a level's dialog file", "a font of nan", "Dialog.xml", DialogFile("2", "3", "nan"), true,
          {"Reflection: attribute VALUE on line 25 of ",
           " holds \"nan\", which is not a usable number; the value is kept."},

@@ -12,6 +12,7 @@
 #include "engine/InputResponseSet.h"
 #include "engine/InputState.h"
 #include "engine/MenuCursor.h"
+#include "engine/TextRenderer.h"
 #include "platform/GLApi.h"
 #include "platform/SystemServices.h"
 #include "platform/TweakBar.h"
@@ -152,6 +153,8 @@ void ReshapeCallback(int, int)
     camera.SetPerspective(window.m_WinWidth, window.m_WinHeight);
     camera.SetOrtho(window.m_WinWidth, window.m_WinHeight);
     TwWindowSize(window.m_WinWidth, window.m_WinHeight);
+    // The full-screen switch of the options changes the width in the middle of a level.
+    TextRenderer::SetDialogWindowWidth(window.m_WinWidth);
     EngineHooks::Run(g_EngineHooks.onReshape);
 }
 } // namespace ZENDAR

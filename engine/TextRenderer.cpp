@@ -227,6 +227,15 @@ void TextRenderer::SetTextArea2(const std::string& text)
     LayOutBoxes();
 }
 
+void TextRenderer::SetDialogWindowWidth(int windowWidth)
+{
+    DialogTextBoxes& boxes = DialogTextBoxes::Instance();
+    if (boxes.m_windowWidth == windowWidth)
+        return;
+    boxes.m_windowWidth = windowWidth;
+    LayOutBoxes();
+}
+
 DialogTextBoxes& DialogTextBoxes::Instance()
 {
     static DialogTextBoxes boxes;

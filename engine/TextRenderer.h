@@ -66,6 +66,8 @@ public:
     // window width stored beside the boxes. A line ends at its first zero byte.
     static void SetTextArea1(const std::string& text);
     static void SetTextArea2(const std::string& text);
+    // The window width stored beside the boxes; a new one lays out the lines shown again.
+    static void SetDialogWindowWidth(int windowWidth);
     // Where a subtitle of that many characters starts, its blanks included, so that its visible characters are
     // centred in the width; a line wider than the width starts its visible text at the left edge instead of losing
     // its beginning off screen.

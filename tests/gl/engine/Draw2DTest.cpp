@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Camera.h"
+#include "engine/FrameLoop.h"
 #include "engine/GLUTWindow.h"
 #include "engine/InputState.h"
 #include "engine/MenuCursor.h"
@@ -229,6 +230,59 @@ TEST_F(Draw2DTest, LongSubtitlesWrapIntoCentredRowsAndTheAreasStackWithoutOverla
     EXPECT_EQ(alone.Lit(0, 122, kWidth, kHeight), 0);
 
     TextRenderer::SetTextArea1("");
+    boxes.m_first.Release();
+    boxes.m_second.Release();
+}
+
+// The options' full-screen switch gives the window another width in the middle of a level (the pause menu holds it):
+// the line shown and the lines to come wrap to the new width.
+TEST_F(Draw2DTest, SubtitlesWrapAgainWhenTheWindowTakesANewWidth)
+{
+    DialogTextBoxes& boxes = DialogTextBoxes::Instance();
+    boxes.m_first.Init();
+    boxes.m_second.Init();
+    // The level started in a window twice as wide: the line fits one row, which runs past this picture's edges.
+    boxes.m_windowWidth = 2 * kWidth;
+    const std::string line = "HHHH HHHH HHHH HHHH HHHH HHHH HHHH HHHH HHHH HHHH HHHH HHHH";
+    TextRenderer::SetTextArea2(line);
+    Clear();
+    boxes.m_second.DrawCallback();
+    EXPECT_GT(Read().Lit(kWidth - 40, 0, kWidth, 40), 0) << "one row, wider than the narrow window";
+
+    GLUTWindow& window = GLUTWindow::Instance();
+    window.m_WinWidth = kWidth;
+    window.m_WinHeight = kHeight;
+    ReshapeCallback(kWidth, kHeight);
+    const auto twoCentredRows = [](const Pixels& p) {
+        for (int row = 0; row < 2; ++row)
+        {
+            SCOPED_TRACE(row);
+            const int left = p.Lit(0, 40 * row, kWidth / 2, 40 * row + 40);
+            const int right = p.Lit(kWidth / 2, 40 * row, kWidth, 40 * row + 40);
+            EXPECT_GT(left, 100);
+            EXPECT_GT(right, 100);
+            EXPECT_LT(std::abs(left - right), left / 4);
+        }
+        EXPECT_EQ(p.Lit(0, 0, 6, kHeight), 0) << "nothing cut at the left edge";
+        EXPECT_EQ(p.Lit(kWidth - 6, 0, kWidth, kHeight), 0) << "nor at the right";
+        EXPECT_EQ(p.Lit(0, 82, kWidth, kHeight), 0) << "nothing above the two rows";
+    };
+    Clear();
+    boxes.m_second.DrawCallback();
+    {
+        SCOPED_TRACE("the line shown");
+        twoCentredRows(Read());
+    }
+    TextRenderer::SetTextArea2("");
+    TextRenderer::SetTextArea2(line);
+    Clear();
+    boxes.m_second.DrawCallback();
+    {
+        SCOPED_TRACE("the next line");
+        twoCentredRows(Read());
+    }
+
+    TextRenderer::SetTextArea2("");
     boxes.m_first.Release();
     boxes.m_second.Release();
 }

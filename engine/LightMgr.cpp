@@ -259,6 +259,7 @@ bool LightMgr::LoadLightsFromText(const std::string& text, const std::string& pa
     }
     std::printf("Loading Global Ambient light\n");
     m_GlobalAmbient = AttributeReader(first).Vec3("Ambient");
+    bool sunRead = false;
     for (const tinyxml2::XMLElement* e = first->NextSiblingElement(); e; e = e->NextSiblingElement())
     {
         const int type = AttributeReader(e).Int("LightType");
@@ -287,6 +288,16 @@ bool LightMgr::LoadLightsFromText(const std::string& text, const std::string& pa
         }
         else if (type == 2)
         {
+            // The level holds one directional light: a save would write only this one, so the earlier one counts
+            // as skipped and keeps the file from being saved over.
+            if (sunRead)
+            {
+                ++m_LightsSkipped;
+                std::printf("LightMgr: %s line %d: <%s> is a second directional light; it takes the place of the "
+                            "one before it.\n",
+                            path.c_str(), e->GetLineNum(), e->Name());
+            }
+            sunRead = true;
             auto light = std::make_unique<DirectionalLight>();
             ReadLight(e, DirectionalFields(), *light);
             m_DirectionalLight = std::move(light);

@@ -22,6 +22,7 @@
 #include <tinyxml2.h>
 
 #include <iostream>
+#include <set>
 
 namespace ZENDAR
 {
@@ -93,6 +94,7 @@ bool GameObjMgr::CreateAndInitGameObjectsFromText(const std::string& text, const
     const ScopedDocumentName name(document, path);
 
     bool player = false;
+    std::set<std::string> singlesRead;
     for (tinyxml2::XMLElement* element = document.FirstChildElement(); element != nullptr;
          element = element->NextSiblingElement())
     {
@@ -104,6 +106,16 @@ bool GameObjMgr::CreateAndInitGameObjectsFromText(const std::string& text, const
         if (!IsUtf8(element->Name()))
             std::cout << where << ": the element name is not UTF-8 text; the object is read all the same" << std::endl;
         const std::string className = Layout::ReadString(element, "ClassName");
+        // The player, her companion and the guide are one object each: a second element loads over the first,
+        // and a save would write only the last, so the one it replaces counts as skipped.
+        const bool single = className == Player::kClassName || className == Companion::kClassName ||
+                            className == Baka::kClassName;
+        if (single && !singlesRead.insert(className).second)
+        {
+            std::cout << where << ": a second " << className << " in the layout; it takes the place of the one before it"
+                      << std::endl;
+            ++m_LayoutSkipped;
+        }
         player = player || className == Player::kClassName;
         if (className == Player::kClassName)
         {

@@ -150,6 +150,11 @@ TEST_F(EditorSave, ALevelWhoseFileDidNotLoadIsNeverSavedOverIt)
          "Levels\\TestLevel.xml with 1 object skipped", true},
         {"lights with a light of no known kind", false, Replaced(m_Kept[1], "LightType=\"0\"", "LightType=\"7\""),
          "Lights\\TestLevelLights.xml with 1 light skipped", false},
+        // The level holds one player and one sun: a second loads over the first, which a save would lose.
+        {"a layout with a second Player", true, Replaced(layout, "ClassName=\"Prop\"", "ClassName=\"Player\""),
+         "Levels\\TestLevel.xml with 1 object skipped", true},
+        {"lights with a second directional light", false, Replaced(m_Kept[1], "LightType=\"0\"", "LightType=\"2\""),
+         "Lights\\TestLevelLights.xml with 1 light skipped", false},
     };
     for (const auto& c : cases)
     {

@@ -10,6 +10,19 @@
 
 namespace ZENDAR
 {
+namespace
+{
+// The rim's colour and opacity as the main program's rim branch writes them.
+const char* const kRimFragmentSource = R"(#version 330
+uniform vec3 SilhouetteCol;
+uniform float alphaBlendingVal;
+out vec4 fragColor;
+void main()
+{
+    fragColor = vec4(SilhouetteCol, alphaBlendingVal);
+}
+)";
+} // namespace
 
 bool ShaderMgr::LoadShaders(const std::string& path)
 {
@@ -58,6 +71,7 @@ void ShaderMgr::InitMainUniforms()
         std::cerr << "ShaderMgr: there is no main program; 3D objects will not be drawn" << std::endl;
         m_ModelWorldMatLoc = m_ProjMatLoc = m_ViewMatLoc = m_TexColorLoc = m_AlphaBlendingValLoc = -1;
         m_SilhouetteShaderLoc = m_SilhouetteColLoc = m_SilhouetteSizeLoc = -1;
+        ReleaseRimProgram();
         return;
     }
     m_ModelWorldMatLoc = glGetUniformLocation(program, "modelWorldMat");
@@ -68,6 +82,58 @@ void ShaderMgr::InitMainUniforms()
     m_SilhouetteShaderLoc = glGetUniformLocation(program, "silhouetteShader");
     m_SilhouetteColLoc = glGetUniformLocation(program, "SilhouetteCol");
     m_SilhouetteSizeLoc = glGetUniformLocation(program, "SilhouetteSize");
+    BuildRimProgram();
+}
+
+void ShaderMgr::BuildRimProgram()
+{
+    ReleaseRimProgram();
+    const GLuint fragment = glCreateShader(GL_FRAGMENT_SHADER);
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, m_MainProgram->vertexShader);
+    glAttachShader(program, fragment);
+    const bool built = CompileShaderStage(fragment, kRimFragmentSource) && LinkShaderProgram(program);
+    glDetachShader(program, m_MainProgram->vertexShader);
+    glDetachShader(program, fragment);
+    glDeleteShader(fragment);
+    if (!built)
+    {
+        glDeleteProgram(program);
+        std::cerr << "ShaderMgr: the rims' own program could not be built; the main program draws them" << std::endl;
+        return;
+    }
+    m_RimProgram = program;
+    m_RimModelWorldMatLoc = glGetUniformLocation(program, "modelWorldMat");
+    m_RimProjMatLoc = glGetUniformLocation(program, "projMat");
+    m_RimViewMatLoc = glGetUniformLocation(program, "viewMat");
+    m_RimSizeLoc = glGetUniformLocation(program, "SilhouetteSize");
+    m_RimColLoc = glGetUniformLocation(program, "SilhouetteCol");
+    m_RimAlphaLoc = glGetUniformLocation(program, "alphaBlendingVal");
+    // The vertex stage's enlarging branch is the only way this program takes.
+    GLint current = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &current);
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "silhouetteShader"), 1);
+    glUseProgram(GLuint(current));
+}
+
+void ShaderMgr::ReleaseRimProgram()
+{
+    if (m_RimProgram != 0)
+        glDeleteProgram(m_RimProgram);
+    m_RimProgram = 0;
+    m_RimModelWorldMatLoc = m_RimProjMatLoc = m_RimViewMatLoc = m_RimSizeLoc = m_RimColLoc = m_RimAlphaLoc = -1;
+}
+
+bool ShaderMgr::UseRimProgram()
+{
+    if (m_RimProgram == 0)
+        return false;
+    const Camera& camera = Camera::Instance();
+    glUseProgram(m_RimProgram);
+    glUniformMatrix4fv(m_RimProjMatLoc, 1, GL_FALSE, glm::value_ptr(camera.m_Projection));
+    glUniformMatrix4fv(m_RimViewMatLoc, 1, GL_FALSE, glm::value_ptr(camera.m_View));
+    return true;
 }
 
 void ShaderMgr::UseMainProgram()
@@ -122,6 +188,7 @@ void ShaderMgr::ReleaseAll()
             glDeleteProgram(p.program);
     }
     m_Programs.clear();
+    ReleaseRimProgram();
     m_MainProgram = nullptr;
     m_FittedPointLights = m_FittedSpotLights = -1;
 }

@@ -49,6 +49,16 @@ public:
     // were reset, which an attempt that failed may do too (it says so and the program keeps its loops over the
     // counts). Without a main program it does nothing.
     bool FitMainProgramToLights(int pointLights, int spotLights);
+    // The program of the interactables' dark rims: the main program's vertex stage (the same enlarged vertices)
+    // with a fragment stage that writes one colour and lights nothing, which the main program's own rim branch
+    // cannot spare the software renderer (it runs both sides of a branch for every block of pixels). Makes it
+    // current with the camera's matrices and gives true; false when there is none, and the caller draws the rims
+    // with the main program as before. The locations below are the rim program's.
+    bool UseRimProgram();
+    GLint m_RimModelWorldMatLoc = -1;
+    GLint m_RimSizeLoc = -1;
+    GLint m_RimColLoc = -1;
+    GLint m_RimAlphaLoc = -1;
 
     // Deletes every program while the context still exists; the close step calls it, so the destructor at
     // process exit has no GL work left.
@@ -64,6 +74,14 @@ public:
     GLint m_SilhouetteSizeLoc = -1;
 
 private:
+    // Builds the rim program against the main program's vertex stage (again after every InitMainUniforms, so it
+    // follows a main program built anew); it stays 0 when that fails.
+    void BuildRimProgram();
+    void ReleaseRimProgram();
+
+    GLuint m_RimProgram = 0;
+    GLint m_RimProjMatLoc = -1;
+    GLint m_RimViewMatLoc = -1;
     std::map<int, std::unique_ptr<ShaderProgram>> m_Programs;
     ShaderProgram* m_MainProgram = nullptr;
     // The counts the main program's fragment stage was last built for; -1 while it is the one from the list.

@@ -17,6 +17,7 @@
 #include "world/Environment.h"
 #include "world/GFXComponent.h"
 #include "world/Interactable.h"
+#include "world/InteractableDrawing.h"
 #include "world/LevelNames.h"
 #include "world/ObjectFactory.h"
 #include "world/Player.h"
@@ -163,22 +164,7 @@ void GameObjMgr::Draw()
 
     // Every interactable twice: first an enlarged dark silhouette without depth writes, then the object itself
     // over it, so a rim shows around it.
-    glUniform1i(shaders.m_SilhouetteShaderLoc, 1);
-    glEnable(GL_CULL_FACE);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glUniform3f(shaders.m_SilhouetteColLoc, 0.0f, 0.0f, 0.0f);
-    glUniform1f(shaders.m_SilhouetteSizeLoc, 1.05f);
-    DrawAll(m_InteractableMap);
-    EndFramePass(FramePass::Silhouettes);
-
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
-    glUniform1i(shaders.m_SilhouetteShaderLoc, 0);
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    DrawAll(m_InteractableMap);
+    DrawInteractables(m_InteractableMap);
     glDisable(GL_DEPTH_TEST);
     DrawOverlays();
     EndFramePass(FramePass::Interactables);

@@ -1,7 +1,7 @@
 // The levels the performance goals are measured on: each shipped level's recorded playthrough, played by the frame
 // driver at 1440 x 900, with the wall time of every frame taken. The game's own clock still advances by a fixed
 // 1/60 s a frame, so each level plays exactly as in its test; what is measured is what a frame costs.
-//   bench_level_playthrough [--window WxH] [--cpu-time] [SCRIPT...]
+//   bench_level_playthrough [--window WxH] [--cpu-time] [--slowest N] [SCRIPT...]
 //                                              (default: tests/playthroughs/<code>.txt for every level)
 // Prints, per level: the level's load (the frame in which its Init ran, in ms), and the frame rate along the
 // playthrough while the level runs: the median and the worst 1% (the 99th percentile of frame times). By default
@@ -11,6 +11,9 @@
 // fifth running frame the renderer is made to finish each pass before the next begins (glFinish, so what the
 // rasterizer threads do is counted where it is asked for), and its time is split at the passes' ends. Those
 // frames are left out of the frame rates.
+// --slowest N lists under the tables each level's N slowest running frames (those not timed by pass): the frame's
+// number since the level began to run, its wall time and the game thread's CPU time in it, so a slow moment can be
+// found in the playthrough and told apart from a frame the renderer's threads were slow with.
 #include "driver/FrameDriver.h"
 #include "driver/ScriptPlayer.h"
 #include "engine/FramePasses.h"
@@ -23,6 +26,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -44,6 +48,15 @@ constexpr long kPassSampling = 5;
 // --cpu-time: the passes are timed by the CPU time of the whole process (every rasterizer thread's work), which
 // a busy machine inflates far less than the wall time.
 bool g_PassCpuTime = false;
+// --slowest: how many of each level's slowest frames to list.
+int g_Slowest = 0;
+
+double ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 double PassClockMs()
 {
@@ -61,6 +74,12 @@ struct Measure
     bool passed = false;
     double loadMs = 0.0;
     std::vector<double> frameMs; // frames in which the level ran, the timed ones left out
+    struct Frame
+    {
+        long number = 0; // running frames before it
+        double ms = 0.0, gameCpuMs = 0.0;
+    };
+    std::vector<Frame> frames; // the same frames, for --slowest
     std::array<double, kPasses> passMs{}; // summed over the timed frames
     long timedFrames = 0;
 };
@@ -118,6 +137,8 @@ int main(int argc, char** argv)
             std::sscanf(argv[++i], "%dx%d", &options.windowWidth, &options.windowHeight);
         else if (std::strcmp(argv[i], "--cpu-time") == 0)
             g_PassCpuTime = true;
+        else if (std::strcmp(argv[i], "--slowest") == 0 && i + 1 < argc)
+            g_Slowest = std::atoi(argv[++i]);
         else
             scripts.push_back(fs::absolute(argv[i]).string());
     }
@@ -144,6 +165,7 @@ int main(int argc, char** argv)
         }
         m.name = fs::path(script).stem().string();
         Clock::time_point last = Clock::now();
+        double lastCpu = ThreadCpuMs();
         bool built = LevelState::Instance().m_LevelBuilt;
         long running = 0;
         bool timing = false;
@@ -153,6 +175,8 @@ int main(int argc, char** argv)
             const Clock::time_point now = Clock::now();
             const double ms = std::chrono::duration<double, std::milli>(now - last).count();
             last = now;
+            const double cpu = ThreadCpuMs();
+            const double cpuMs = cpu - lastCpu;
             const LevelState& level = LevelState::Instance();
             const bool runs = level.m_LevelBuilt && level.m_TitleCardPassed && !level.m_LevelEnding &&
                               GameStateMgr::Instance().m_CurrentState == GS_LEVEL;
@@ -165,7 +189,10 @@ int main(int argc, char** argv)
                 ++m.timedFrames;
             }
             else if (runs && !timing)
+            {
                 m.frameMs.push_back(ms);
+                m.frames.push_back({running, ms, cpuMs});
+            }
             built = level.m_LevelBuilt;
             running += runs ? 1 : 0;
             timing = runs && running % kPassSampling == 0;
@@ -173,6 +200,7 @@ int main(int argc, char** argv)
             g_PassClock = PassClock{};
             g_PassClock.last = PassClockMs();
             last = Clock::now();
+            lastCpu = ThreadCpuMs();
         };
         const driver::PlayResult result = driver::PlayScriptFile(script, nullptr, onFrame);
         g_FramePassEnded = nullptr;
@@ -221,6 +249,18 @@ int main(int argc, char** argv)
             std::printf(" %.2f |", ms);
         }
         std::printf(" %.2f |\n", sum);
+    }
+    for (const Measure& m : results)
+    {
+        if (g_Slowest <= 0 || m.frames.empty())
+            continue;
+        std::vector<Measure::Frame> slowest = m.frames;
+        const size_t n = std::min(slowest.size(), static_cast<size_t>(g_Slowest));
+        std::partial_sort(slowest.begin(), slowest.begin() + long(n), slowest.end(),
+                          [](const Measure::Frame& a, const Measure::Frame& b) { return a.ms > b.ms; });
+        std::printf("\n%s: the %zu slowest running frames (frame: wall ms / game thread CPU ms)\n", m.name.c_str(), n);
+        for (size_t i = 0; i < n; ++i)
+            std::printf("  %ld: %.1f / %.1f\n", slowest[i].number, slowest[i].ms, slowest[i].gameCpuMs);
     }
     return allPassed ? 0 : 1;
 }

@@ -22,6 +22,35 @@ void main()
     fragColor = vec4(SilhouetteCol, alphaBlendingVal);
 }
 )";
+// A 2D image of one colour as the UI program draws it: that colour at the image's opacity times the fade value.
+const char* const kOneColourUIFragmentSource = R"(#version 330
+uniform vec4 colour;
+uniform float alphaBlendingVal;
+out vec4 fragColor;
+void main()
+{
+    fragColor = vec4(colour.rgb, colour.a * alphaBlendingVal);
+}
+)";
+
+// A program of the vertex stage of `base` (the very vertices it places) and a fragment stage from source; 0, after
+// a message naming `what`, when it cannot be built.
+GLuint BuildOnVertexStage(const ShaderProgram& base, const char* fragmentSource, const char* what)
+{
+    const GLuint fragment = glCreateShader(GL_FRAGMENT_SHADER);
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, base.vertexShader);
+    glAttachShader(program, fragment);
+    const bool built = CompileShaderStage(fragment, fragmentSource) && LinkShaderProgram(program);
+    glDetachShader(program, base.vertexShader);
+    glDetachShader(program, fragment);
+    glDeleteShader(fragment);
+    if (built)
+        return program;
+    glDeleteProgram(program);
+    std::cerr << "ShaderMgr: " << what << std::endl;
+    return 0;
+}
 } // namespace
 
 bool ShaderMgr::LoadShaders(const std::string& path)
@@ -47,7 +76,20 @@ bool ShaderMgr::LoadShaders(const std::string& path)
         }
         m_Programs[int(k)] = std::move(program);
     }
+    BuildOneColourUIProgram();
     return true;
+}
+
+void ShaderMgr::BuildOneColourUIProgram()
+{
+    if (m_OneColourUIProgram != 0)
+        glDeleteProgram(m_OneColourUIProgram);
+    m_OneColourUIProgram = 0;
+    const ShaderProgram* ui = GetProgram(UI);
+    if (ui == nullptr || !ui->linked)
+        return;
+    m_OneColourUIProgram = BuildOnVertexStage(
+        *ui, kOneColourUIFragmentSource, "the program for images of one colour could not be built; the UI program draws them");
 }
 
 ShaderProgram* ShaderMgr::GetProgram(int key)
@@ -88,20 +130,10 @@ void ShaderMgr::InitMainUniforms()
 void ShaderMgr::BuildRimProgram()
 {
     ReleaseRimProgram();
-    const GLuint fragment = glCreateShader(GL_FRAGMENT_SHADER);
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, m_MainProgram->vertexShader);
-    glAttachShader(program, fragment);
-    const bool built = CompileShaderStage(fragment, kRimFragmentSource) && LinkShaderProgram(program);
-    glDetachShader(program, m_MainProgram->vertexShader);
-    glDetachShader(program, fragment);
-    glDeleteShader(fragment);
-    if (!built)
-    {
-        glDeleteProgram(program);
-        std::cerr << "ShaderMgr: the rims' own program could not be built; the main program draws them" << std::endl;
+    const GLuint program = BuildOnVertexStage(*m_MainProgram, kRimFragmentSource,
+                                              "the rims' own program could not be built; the main program draws them");
+    if (program == 0)
         return;
-    }
     m_RimProgram = program;
     m_RimModelWorldMatLoc = glGetUniformLocation(program, "modelWorldMat");
     m_RimProjMatLoc = glGetUniformLocation(program, "projMat");
@@ -189,6 +221,9 @@ void ShaderMgr::ReleaseAll()
     }
     m_Programs.clear();
     ReleaseRimProgram();
+    if (m_OneColourUIProgram != 0)
+        glDeleteProgram(m_OneColourUIProgram);
+    m_OneColourUIProgram = 0;
     m_MainProgram = nullptr;
     m_FittedPointLights = m_FittedSpotLights = -1;
 }

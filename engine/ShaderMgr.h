@@ -73,7 +73,14 @@ public:
     GLint m_SilhouetteColLoc = -1;
     GLint m_SilhouetteSizeLoc = -1;
 
+    // The UI program's vertex stage with a fragment stage that writes one colour (uniform "colour", RGBA) at its
+    // opacity times "alphaBlendingVal", as the UI program draws an image whose every texel is that colour, without
+    // the texture's filtering; built with the list, 0 when there is none.
+    GLuint OneColourUIProgram() const { return m_OneColourUIProgram; }
+
 private:
+    void BuildOneColourUIProgram();
+    GLuint m_OneColourUIProgram = 0;
     // Builds the rim program against the main program's vertex stage (again after every InitMainUniforms, so it
     // follows a main program built anew); it stays 0 when that fails.
     void BuildRimProgram();

@@ -39,7 +39,9 @@ public:
     // source alpha while alpha adds up; the UI program current.
     void Begin();
     // Projection, fade value, texture (looked up by name on every call), model matrix; then the quad's triangles.
-    // Visibility is the caller's business.
+    // An image whose texture is one colour everywhere is drawn in that colour by a program of its own, which gives
+    // the same pixels without filtering the texture; the current program is the same afterwards. Visibility is the
+    // caller's business.
     void DrawElement(const UIElement& element, const glm::mat4& projection);
 
     // One element as every widget draws it: the state it changes is restored afterwards, so text and 3D drawn
@@ -52,5 +54,11 @@ public:
     GLint m_projMatLoc = -1;
     GLint m_alphaBlendingValLoc = -1;
     GLint m_samplerLoc = -1;
+    // The program an image of one colour is drawn with (ShaderMgr::OneColourUIProgram), 0 without, and its uniforms.
+    GLuint m_oneColourProgram = 0;
+    GLint m_oneColourModelWorldMatLoc = -1;
+    GLint m_oneColourProjMatLoc = -1;
+    GLint m_oneColourAlphaLoc = -1;
+    GLint m_oneColourLoc = -1;
 };
 } // namespace ZENDAR

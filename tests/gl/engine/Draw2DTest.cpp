@@ -1,5 +1,5 @@
-// 2D drawing in a real context: a button's texture under the mouse, a line of text in each font, the menu
-// cursor, and the GL state the 2D passes leave behind.
+// 2D drawing in a real context: a button's texture under the mouse, an image of one colour as it fades, a line of
+// text in each font, the menu cursor, and the GL state the 2D passes leave behind.
 #include <gtest/gtest.h>
 
 #include "engine/Camera.h"
@@ -14,8 +14,10 @@
 #include "engine/UIRenderer.h"
 #include "support/Content2D.h"
 #include "support/SourceDir.h"
+#include "support/TempDir.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -104,6 +106,64 @@ TEST_F(Draw2DTest, ButtonShowsItsHoverTextureUnderTheMouse)
     EXPECT_GT(back.Red(320, 240), 200);
     button.Free();
     input.m_MouseX = input.m_MouseY = 0;
+}
+
+namespace
+{
+// An uncompressed 8 x 8 TGA of one colour (BGRA), but for its first texel when `spot` is set.
+void WriteTGA(const std::string& path, bool spot)
+{
+    unsigned char header[18] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0, 8, 0, 32, 8};
+    std::vector<unsigned char> texels;
+    for (int i = 0; i < 64; ++i)
+        texels.insert(texels.end(), {40, 120, 200, 255});
+    if (spot)
+        texels[0] = texels[1] = texels[2] = 0;
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(header), sizeof header);
+    out.write(reinterpret_cast<const char*>(texels.data()), std::streamsize(texels.size()));
+}
+} // namespace
+
+// An image whose every texel is one colour is drawn without its texture: at every fade value its pixels are those
+// of a picture of that colour drawn through the texture, where that picture is of the colour too.
+TEST_F(Draw2DTest, AnImageOfOneColourFadesAsAPictureOfThatColourDoes)
+{
+    TempDir dir;
+    ASSERT_FALSE(dir.Path().empty());
+    const std::string one = dir.Path() + "/one.tga", spotted = dir.Path() + "/spotted.tga";
+    WriteTGA(one, false);
+    WriteTGA(spotted, true);
+    TextureMgr& textures = TextureMgr::Instance();
+    textures.LoadEntry({"TEX_TEST_ONE_COLOUR", one, "tga"});
+    textures.LoadEntry({"TEX_TEST_SPOTTED", spotted, "tga"});
+
+    auto drawn = [&](const std::string& texture, float alpha) {
+        UIBase image;
+        image.Init(glm::vec3(0), glm::vec2(0.5f), 1.0f, alpha, texture);
+        image.Update(0.0f);
+        glClearColor(0.3f, 0.55f, 0.8f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        image.Draw();
+        Pixels p = Read();
+        image.Free();
+        return p;
+    };
+    for (float alpha : {1.0f, 0.71f, 0.5f, 0.137f})
+    {
+        const Pixels a = drawn("TEX_TEST_ONE_COLOUR", alpha), b = drawn("TEX_TEST_SPOTTED", alpha);
+        // The image covers x 160..480, y 120..360 in texels of 40 x 30 pixels; the spotted texel's filtering
+        // reaches a texel and a half in from its corner, whichever corner that is.
+        int differing = 0;
+        for (int y = 170; y < 310; ++y)
+            for (int x = 230; x < 410; ++x)
+                for (int c = 0; c < 4; ++c)
+                    differing += a.rgba[(size_t(y) * kWidth + x) * 4 + c] != b.rgba[(size_t(y) * kWidth + x) * 4 + c];
+        EXPECT_EQ(differing, 0) << "at fade value " << alpha;
+        EXPECT_GT(a.Red(320, 240), 77) << "the image's red over the clear colour's, at fade value " << alpha;
+    }
+    EXPECT_EQ(drawn("TEX_TEST_ONE_COLOUR", 1.0f).Red(320, 240), 200);
+    glClearColor(0, 0, 0, 1);
 }
 
 TEST_F(Draw2DTest, UIDrawLeavesTheDepthStateItFound)

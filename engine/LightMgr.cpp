@@ -216,6 +216,18 @@ SpotLight* LightMgr::FindSpotLight(const std::string& name) const
     return FindByName(m_SpotLights, name);
 }
 
+int LightMgr::SharedShininessSquarings(int points) const
+{
+    const int count = std::min(points, int(m_PointLights.size()));
+    if (count == 0)
+        return 0;
+    const float shininess = m_PointLights[0]->m_SpecularPower;
+    for (int i = 1; i < count; ++i)
+        if (m_PointLights[size_t(i)]->m_SpecularPower != shininess)
+            return -1;
+    return ShaderMgr::ShininessSquarings(shininess);
+}
+
 int LightMgr::UploadedPointLights() const
 {
     return Announced(m_PointLocations, m_PointLights.size());
@@ -313,8 +325,9 @@ bool LightMgr::LoadLightsFromText(const std::string& text, const std::string& pa
     beyondTheShader(m_SpotLights.size(), kShaderSpotLights, "spot");
     m_PointLocations.clear();
     m_SpotLocations.clear();
+    const int points = std::min(int(m_PointLights.size()), kShaderPointLights);
     const bool reset = ShaderMgr::Instance().FitMainProgramToLights(
-        std::min(int(m_PointLights.size()), kShaderPointLights), std::min(int(m_SpotLights.size()), kShaderSpotLights));
+        points, std::min(int(m_SpotLights.size()), kShaderSpotLights), SharedShininessSquarings(points));
     GetUniformLocations();
     std::printf("Lights loaded successfully.\n");
     m_LightsLoaded = true;
@@ -382,6 +395,14 @@ void LightMgr::UploadLights(const glm::vec3& viewerPosition)
         GLint previous = 0;
         glGetIntegerv(GL_CURRENT_PROGRAM, &previous);
         glUseProgram(main);
+        // The program squares the point lights' highlights for the shininess they shared when it was built; one
+        // the editor changes has it built again, and the camera's matrices go up at once for this frame's draws.
+        ShaderMgr& shaders = ShaderMgr::Instance();
+        if (shaders.FitMainProgramToShininess(SharedShininessSquarings(UploadedPointLights())))
+        {
+            GetUniformLocations();
+            shaders.UseMainProgram();
+        }
         const int points = UploadedPointLights();
         const int spots = UploadedSpotLights();
         glUniform3fv(m_CamPosLoc, 1, &viewerPosition.x);

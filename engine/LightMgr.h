@@ -62,6 +62,9 @@ public:
     // The number of point and spot lights the last upload told the shader about.
     int UploadedPointLights() const;
     int UploadedSpotLights() const;
+    // The shader's squarings for the shininess the first `points` point lights share (0 without any), or -1 when
+    // they differ or it is not a power of two.
+    int SharedShininessSquarings(int points) const;
 
     struct PointLightLocations
     {

@@ -72,7 +72,7 @@ bool ShaderMgr::LoadShaders(const std::string& path)
         if (m_Programs.count(int(k)) && m_Programs[int(k)].get() == m_MainProgram)
         {
             m_MainProgram = nullptr;
-            m_FittedPointLights = m_FittedSpotLights = -1;
+            m_FittedPointLights = m_FittedSpotLights = m_FittedShininessSquarings = -1;
         }
         m_Programs[int(k)] = std::move(program);
     }
@@ -183,17 +183,21 @@ void ShaderMgr::UseMainProgram()
     m_MatricesLost = false;
 }
 
-bool ShaderMgr::FitMainProgramToLights(int pointLights, int spotLights)
+bool ShaderMgr::FitMainProgramToLights(int pointLights, int spotLights, int shininessSquarings)
 {
-    if (MainProgramName() == 0 || (pointLights == m_FittedPointLights && spotLights == m_FittedSpotLights))
+    if (MainProgramName() == 0 || (pointLights == m_FittedPointLights && spotLights == m_FittedSpotLights &&
+                                   shininessSquarings == m_FittedShininessSquarings))
         return false;
-    const std::string defines = "#define POINT_LIGHTS " + std::to_string(pointLights) + "\n#define SPOT_LIGHTS " +
-                                std::to_string(spotLights) + "\n";
+    std::string defines = "#define POINT_LIGHTS " + std::to_string(pointLights) + "\n#define SPOT_LIGHTS " +
+                          std::to_string(spotLights) + "\n";
+    if (shininessSquarings >= 0)
+        defines += "#define POINT_SHININESS_SQUARINGS " + std::to_string(shininessSquarings) + "\n";
     const bool rebuilt = m_MainProgram->RebuildFragmentStage(defines);
     if (rebuilt)
     {
         m_FittedPointLights = pointLights;
         m_FittedSpotLights = spotLights;
+        m_FittedShininessSquarings = shininessSquarings;
     }
     else
         std::cerr << "ShaderMgr: the main program could not be built for " << pointLights << " point and "
@@ -202,6 +206,28 @@ bool ShaderMgr::FitMainProgramToLights(int pointLights, int spotLights)
     InitMainUniforms();
     m_MatricesLost = true;
     return true;
+}
+
+bool ShaderMgr::FitMainProgramToShininess(int shininessSquarings)
+{
+    if (m_FittedPointLights < 0 || shininessSquarings == m_FittedShininessSquarings)
+        return false;
+    return FitMainProgramToLights(m_FittedPointLights, m_FittedSpotLights, shininessSquarings);
+}
+
+int ShaderMgr::ShininessSquarings(float shininess)
+{
+    // The shader raises to max(shininess, 1).
+    if (shininess <= 1.0f)
+        return 0;
+    float power = 1.0f;
+    for (int k = 1; k <= 16; ++k)
+    {
+        power *= 2.0f;
+        if (shininess == power)
+            return k;
+    }
+    return -1;
 }
 
 void ShaderMgr::ReleaseAll()
@@ -225,6 +251,6 @@ void ShaderMgr::ReleaseAll()
         glDeleteProgram(m_OneColourUIProgram);
     m_OneColourUIProgram = 0;
     m_MainProgram = nullptr;
-    m_FittedPointLights = m_FittedSpotLights = -1;
+    m_FittedPointLights = m_FittedSpotLights = m_FittedShininessSquarings = -1;
 }
 } // namespace ZENDAR

@@ -48,7 +48,15 @@ public:
     // (the matrices go up at the next UseMainProgram, the caller uploads the lights). Gives whether the uniforms
     // were reset, which an attempt that failed may do too (it says so and the program keeps its loops over the
     // counts). Without a main program it does nothing.
-    bool FitMainProgramToLights(int pointLights, int spotLights);
+    // With shininessSquarings k >= 0 every point light shines at 2^k (POINT_SHININESS_SQUARINGS in Main.frag),
+    // and their highlights are raised by k squarings instead of a pow over the uniform.
+    bool FitMainProgramToLights(int pointLights, int spotLights, int shininessSquarings = -1);
+    // Builds the fitted program again for another shared shininess, its light counts kept; false when it already
+    // runs for that one or was never fitted.
+    bool FitMainProgramToShininess(int shininessSquarings);
+    // The squarings that raise to this shininess (one of at most 1 raises to 1: none), or -1 when it is not a power
+    // of two up to 2^16.
+    static int ShininessSquarings(float shininess);
     // The program of the interactables' dark rims: the main program's vertex stage (the same enlarged vertices)
     // with a fragment stage that writes one colour and lights nothing, which the main program's own rim branch
     // cannot spare the software renderer (it runs both sides of a branch for every block of pixels). Makes it
@@ -94,6 +102,7 @@ private:
     // The counts the main program's fragment stage was last built for; -1 while it is the one from the list.
     int m_FittedPointLights = -1;
     int m_FittedSpotLights = -1;
+    int m_FittedShininessSquarings = -1;
     bool m_MatricesLost = false;
 };
 } // namespace ZENDAR

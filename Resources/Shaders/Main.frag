@@ -5,7 +5,8 @@
 // defined to their counts: the loops then have a fixed length, which the compiler unrolls, and every light's
 // uniforms are read at a fixed place. The software renderer runs a loop over a count it reads per pixel at least
 // once more than the count and gathers each light's uniforms pixel by pixel, which costs more than the lighting.
-// Without the counts (as built at start-up) the loops run over the counts the uniforms give.
+// Without the counts (as built at start-up) the loops run over the counts the uniforms give. When every point light
+// shares a shininess that is a power of two, POINT_SHININESS_SQUARINGS says which, and their highlights square.
 #define MAX_POINT_LIGHTS 16
 #define MAX_SPOT_LIGHTS 16
 
@@ -68,11 +69,37 @@ uniform DirectionalLight directionalLight;
 
 out vec4 fragColor;
 
-float SpecularTerm(vec3 n, vec3 toLight, vec3 toEye, float shininess)
+// The cosine between the reflected light and the eye, where the surface faces the light (0 elsewhere).
+float ReflectionCosine(vec3 n, vec3 toLight, vec3 toEye)
 {
-    vec3 r = reflect(-toLight, n);
-    float s = pow(max(dot(r, toEye), 0.0), max(shininess, 1.0));
-    return dot(n, toLight) > 0.0 ? s : 0.0;
+    float c = max(dot(reflect(-toLight, n), toEye), 0.0);
+    return dot(n, toLight) > 0.0 ? c : 0.0;
+}
+
+// x to the power 2^k by k squarings: exact, where the renderer's pow goes through a logarithm and an exponential
+// at several times the cost.
+float RaisedBySquarings(float x, int k)
+{
+    for (int i = 0; i < k; ++i)
+        x *= x;
+    return x;
+}
+
+// A shininess of at least 1 raises the cosine; the shader manager defines POINT_SHININESS_SQUARINGS when every
+// point light's shininess is the same power of two (at most 1 counting as 1), and the point lights then square.
+float PointHighlight(float cosine, float shininess)
+{
+#ifdef POINT_SHININESS_SQUARINGS
+    return RaisedBySquarings(cosine, POINT_SHININESS_SQUARINGS);
+#else
+    return pow(cosine, max(shininess, 1.0));
+#endif
+}
+
+// The spot lights and the sun shine at 32, five squarings.
+float FixedHighlight(float cosine)
+{
+    return RaisedBySquarings(cosine, 5);
 }
 
 // A light that is not of its array's kind, or beyond the count, adds nothing; chosen rather than branched around,
@@ -85,7 +112,7 @@ void AddPointLight(int i, vec3 n, vec3 toEye, inout vec3 light, inout vec3 highl
     float falloff = 1.0 / (1.0 + 0.045 * dist + 0.0075 * dist * dist);
     vec3 diffuse = pointLight[i].diffuse * pointLight[i].lightColor * max(dot(n, l), 0.0) * falloff;
     vec3 specular = pointLight[i].specular * pointLight[i].lightColor *
-                    SpecularTerm(n, l, toEye, pointLight[i].specularShininess) * falloff;
+                    PointHighlight(ReflectionCosine(n, l, toEye), pointLight[i].specularShininess) * falloff;
     bool on = i < numPointLights && pointLight[i].lightType == 0;
     light += on ? diffuse : vec3(0.0);
     highlight += on ? specular : vec3(0.0);
@@ -105,7 +132,8 @@ void AddSpotLight(int i, vec3 n, vec3 toEye, inout vec3 light, inout vec3 highli
     float scale = edge / max(atten, 1e-4);
     vec3 diffuse = spotLight[i].lightColor * scale *
                    (spotLight[i].ambientIntensity + spotLight[i].diffuseIntensity * max(dot(n, l), 0.0));
-    vec3 specular = spotLight[i].lightColor * scale * spotLight[i].specularIntensity * SpecularTerm(n, l, toEye, 32.0);
+    vec3 specular = spotLight[i].lightColor * scale * spotLight[i].specularIntensity *
+                    FixedHighlight(ReflectionCosine(n, l, toEye));
     bool on = i < numSpotLights && spotLight[i].lightType == 1 && along > spotLight[i].cutOff;
     light += on ? diffuse : vec3(0.0);
     highlight += on ? specular : vec3(0.0);
@@ -152,7 +180,8 @@ void main()
         vec3 l = length(dir) > 0.0 ? normalize(-dir) : n;
         light += directionalLight.lightColor *
                  (directionalLight.ambientIntensity + directionalLight.diffuseIntensity * max(dot(n, l), 0.0));
-        highlight += directionalLight.lightColor * directionalLight.specularIntensity * SpecularTerm(n, l, toEye, 32.0);
+        highlight += directionalLight.lightColor * directionalLight.specularIntensity *
+                     FixedHighlight(ReflectionCosine(n, l, toEye));
     }
 
     fragColor = vec4(base.rgb * light + highlight, base.a * alphaBlendingVal);

@@ -234,6 +234,87 @@ TEST_F(LitSceneTest, AProgramBuiltForTheLevelsLightCountsLightsTheSceneAsTheOneT
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+// Point lights that share a shininess of a power of two have their highlights raised by squarings in a program built
+// for it: the picture must be the one the pow over the uniform draws (lights a hair off the power of two), and a
+// shininess the editor changes must show at once as it shows when loaded.
+TEST_F(LitSceneTest, PointLightsSharingAPowerOfTwoShininessShineAsThePowOverTheUniformDraws)
+{
+    TempDir dir;
+    const auto lightsAt = [&dir](float near, float side) {
+        return dir.Write("lights.xml", std::string(
+            "<Global_Ambient AmbientX=\"0.05\" AmbientY=\"0.05\" AmbientZ=\"0.05\"/>\n"
+            "<P0 LightType=\"0\" LightID=\"Near\" LightColorX=\"1\" LightColorY=\"1\" LightColorZ=\"1\" "
+            "SpecularX=\"1\" SpecularY=\"1\" SpecularZ=\"1\" DiffuseX=\"0.3\" DiffuseY=\"0.3\" DiffuseZ=\"0.3\" "
+            "SpecularPower=\"") + std::to_string(near) + "\" PosX=\"0.2\" PosY=\"0.1\" PosZ=\"3\"/>\n"
+            "<P1 LightType=\"0\" LightID=\"Side\" LightColorX=\"0.4\" LightColorY=\"0.6\" LightColorZ=\"1\" "
+            "SpecularX=\"1\" SpecularY=\"1\" SpecularZ=\"1\" DiffuseX=\"0.3\" DiffuseY=\"0.3\" DiffuseZ=\"0.3\" "
+            "SpecularPower=\"" + std::to_string(side) + "\" PosX=\"-2\" PosY=\"0.5\" PosZ=\"2\"/>\n");
+    };
+    GFXComponent cube;
+    testing::internal::CaptureStdout();
+    cube.SetModelAndTexture("MODEL_CUBE", "TEX_WHITE");
+    testing::internal::GetCapturedStdout();
+    ASSERT_NE(cube.m_Model, nullptr);
+    glm::mat4 model(1.0f);
+    BuildModelMatrix(model, glm::vec3(0.0f), glm::vec3(0.0f, 10.0f, 0.0f), glm::vec3(1.8f));
+
+    LightMgr& mgr = LightMgr::Instance();
+    const auto draw = [&] {
+        PlaceCamera();
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        ShaderMgr::Instance().UseMainProgram();
+        mgr.Update(glm::vec3(0.0f, 0.0f, 4.0f)); // the highlights seen from the camera
+        cube.Draw(model, 1.0f, false);
+        std::vector<unsigned char> pixels(size_t(kWidth) * kHeight * 4);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    };
+    const auto loadAndDraw = [&](float near, float side) {
+        mgr = LightMgr();
+        g_PointLightCount = g_SpotLightCount = 0;
+        testing::internal::CaptureStdout();
+        EXPECT_TRUE(mgr.LoadLightsFromFile(lightsAt(near, side)));
+        testing::internal::GetCapturedStdout();
+        return draw();
+    };
+    const auto largestDifference = [](const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+        int largest = 0;
+        for (size_t i = 0; i < a.size(); i += 4)
+            for (size_t c = 0; c < 3; ++c)
+                largest = std::max(largest, std::abs(int(a[i + c]) - int(b[i + c])));
+        return largest;
+    };
+    const auto highlighted = [](const std::vector<unsigned char>& pixels) {
+        int n = 0;
+        for (size_t i = 0; i < pixels.size(); i += 4)
+            n += pixels[i] + pixels[i + 1] + pixels[i + 2] > 600 ? 1 : 0;
+        return n;
+    };
+
+    // Shared powers of two, none (0 and 1 both raise to 1), and two that differ (each keeps its own).
+    const std::vector<std::array<float, 2>> cases = {{16, 16}, {64, 64}, {2, 2}, {1, 1}, {0, 0}, {8, 8}, {16, 64}};
+    for (const std::array<float, 2>& shininess : cases)
+    {
+        SCOPED_TRACE(testing::Message() << shininess[0] << ", " << shininess[1]);
+        const std::vector<unsigned char> exact = loadAndDraw(shininess[0], shininess[1]);
+        const std::vector<unsigned char> nearly =
+            loadAndDraw(std::max(shininess[0], 1.0f) * 1.0001f, std::max(shininess[1], 1.0f) * 1.0001f);
+        EXPECT_GT(highlighted(nearly), 20) << "no highlight to compare";
+        EXPECT_LE(largestDifference(exact, nearly), 1);
+    }
+
+    // The editor sharpens both highlights of a level loaded at 16.
+    const std::vector<unsigned char> sharp = loadAndDraw(64, 64);
+    const std::vector<unsigned char> soft = loadAndDraw(16, 16);
+    for (const auto& light : mgr.m_PointLights)
+        light->m_SpecularPower = 64.0f;
+    const std::vector<unsigned char> edited = draw();
+    EXPECT_LT(highlighted(sharp), highlighted(soft));
+    EXPECT_LE(largestDifference(edited, sharp), 1);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
 // The level draws the sky after what hides whatever lies behind it and before what lets it show through: the
 // picture must be the one the sky drawn first gives, opaque cube, sky around it and a half-transparent cube in front.
 TEST_F(LitSceneTest, TheSkyDrawnBehindTheOpaqueSceneShowsWhatTheSkyDrawnFirstShows)

@@ -8,13 +8,20 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace ZENDAR
 {
 class Model;
 class Texture;
 struct OBB;
+struct Vertex;
+
+// Whether the triangles close round a volume (each edge shared by two of them, which run along it in opposite
+// directions) and wind counter-clockwise seen from outside it: then from outside only their front faces show.
+bool IsClosedAndOutward(const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices);
 
 class GFXComponent
 {
@@ -31,5 +38,9 @@ public:
     void Draw(const glm::mat4& modelMatrix, float alpha, bool wireframe) const;
     // The model's triangles alone, for a pass that writes only depth: no texture, no alpha, no outlines.
     void DrawShape(const glm::mat4& modelMatrix) const;
+    // Whether under this matrix only the model's front faces can be seen from outside it: the model is closed and
+    // outward (IsClosedAndOutward, found once a model) and the matrix does not mirror it. Its back faces are then
+    // hidden behind its front faces, and need not be drawn.
+    bool ShowsOnlyFrontFaces(const glm::mat4& modelMatrix) const;
 };
 } // namespace ZENDAR

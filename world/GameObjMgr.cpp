@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <memory>
 
 namespace ZENDAR
 {
@@ -66,6 +67,45 @@ bool HidesWhatIsBehind(const GameObjInst& object)
            IsTextureOpaque(object.m_GFXComponent->m_Texture);
 }
 
+// While it lives, the back faces of an object that shows only its front faces (GFXComponent::ShowsOnlyFrontFaces)
+// are culled, hidden as they are behind its front faces, and every other object is drawn whole; the state changes
+// only between objects that differ, and the state found comes back at the end. The play camera keeps clear of
+// what it looks at; the editor's flies into boxes, and sees their inside as ever (nothing is culled there).
+class FrontFacesOnly
+{
+public:
+    explicit FrontFacesOnly(bool culls) : m_Culls(culls), m_Found(glIsEnabled(GL_CULL_FACE) == GL_TRUE)
+    {
+        glGetIntegerv(GL_CULL_FACE_MODE, &m_FoundMode);
+        glGetIntegerv(GL_FRONT_FACE, &m_FoundFront);
+        glCullFace(GL_BACK);
+        glFrontFace(GL_CCW);
+        glDisable(GL_CULL_FACE);
+    }
+    FrontFacesOnly(const FrontFacesOnly&) = delete;
+    FrontFacesOnly& operator=(const FrontFacesOnly&) = delete;
+    ~FrontFacesOnly()
+    {
+        m_Found ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+        glCullFace(GLenum(m_FoundMode));
+        glFrontFace(GLenum(m_FoundFront));
+    }
+    void For(const GameObjInst& object)
+    {
+        const bool cull = m_Culls && object.m_GFXComponent->ShowsOnlyFrontFaces(object.m_ModelMatrix);
+        if (cull != m_Culling)
+            cull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+        m_Culling = cull;
+    }
+
+private:
+    bool m_Culls;
+    bool m_Found;
+    GLint m_FoundMode = GL_BACK;
+    GLint m_FoundFront = GL_CCW;
+    bool m_Culling = false;
+};
+
 // The objects that hide what is behind them (or the others), in the map's order.
 template <typename T>
 void DrawWhereHiding(GameObjMgr::ObjectMap<T>& map, bool hiding)
@@ -76,11 +116,25 @@ void DrawWhereHiding(GameObjMgr::ObjectMap<T>& map, bool hiding)
 }
 
 template <typename T>
-void DrawDepthOfHiding(GameObjMgr::ObjectMap<T>& map)
+void DrawHiding(GameObjMgr::ObjectMap<T>& map, FrontFacesOnly& faces)
 {
     for (auto& entry : map)
         if (HidesWhatIsBehind(*entry.second))
+        {
+            faces.For(*entry.second);
+            entry.second->Draw(false);
+        }
+}
+
+template <typename T>
+void DrawDepthOfHiding(GameObjMgr::ObjectMap<T>& map, FrontFacesOnly& faces)
+{
+    for (auto& entry : map)
+        if (HidesWhatIsBehind(*entry.second))
+        {
+            faces.For(*entry.second);
             entry.second->m_GFXComponent->DrawShape(entry.second->m_ModelMatrix);
+        }
 }
 
 bool IsSingleObject(const GameObjInst* object)
@@ -111,14 +165,19 @@ void GameObjMgr::Draw()
     // First the depth of what hides whatever lies behind it, so its colour pass shades each pixel once, at the
     // nearest surface: a surface level with it passes too, so of two drawn level the later still wins. The
     // silhouette stage at size 1 places the very same vertices, and with no colour written it costs no lighting.
+    // Both passes leave out the back faces of closed models, which their front faces hide.
+    auto faces = std::make_unique<FrontFacesOnly>(!Application::Instance().m_EditorMode);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glUniform1i(shaders.m_SilhouetteShaderLoc, 1);
     glUniform1f(shaders.m_SilhouetteSizeLoc, 1.0f);
-    DrawDepthOfHiding(m_EnvironmentMap);
-    DrawDepthOfHiding(m_PropMap);
-    DrawDepthOfHiding(m_AIMap);
+    DrawDepthOfHiding(m_EnvironmentMap, *faces);
+    DrawDepthOfHiding(m_PropMap, *faces);
+    DrawDepthOfHiding(m_AIMap, *faces);
     if (guideHides)
+    {
+        faces->For(guide);
         guide.m_GFXComponent->DrawShape(guide.m_ModelMatrix);
+    }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glUniform1i(shaders.m_SilhouetteShaderLoc, 0);
 
@@ -128,12 +187,16 @@ void GameObjMgr::Draw()
     glGetIntegerv(GL_DEPTH_FUNC, &depthFunc);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
-    DrawWhereHiding(m_EnvironmentMap, true);
+    DrawHiding(m_EnvironmentMap, *faces);
     EndFramePass(FramePass::Environments);
-    DrawWhereHiding(m_PropMap, true);
-    DrawWhereHiding(m_AIMap, true);
+    DrawHiding(m_PropMap, *faces);
+    DrawHiding(m_AIMap, *faces);
     if (guideHides)
+    {
+        faces->For(guide);
         guide.Draw(false);
+    }
+    faces.reset();
     EndFramePass(FramePass::PropsAndGuide);
     glDepthMask(GL_TRUE);
     glDepthFunc(GLenum(depthFunc));

@@ -115,25 +115,19 @@ void DrawWhereHiding(GameObjMgr::ObjectMap<T>& map, bool hiding)
             entry.second->Draw(false);
 }
 
+// Each object of the map that hides what is behind it, with the faces it needs set up first: its depth alone
+// (depthOnly) or its colour.
 template <typename T>
-void DrawHiding(GameObjMgr::ObjectMap<T>& map, FrontFacesOnly& faces)
+void DrawHiding(GameObjMgr::ObjectMap<T>& map, FrontFacesOnly& faces, bool depthOnly)
 {
     for (auto& entry : map)
         if (HidesWhatIsBehind(*entry.second))
         {
             faces.For(*entry.second);
-            entry.second->Draw(false);
-        }
-}
-
-template <typename T>
-void DrawDepthOfHiding(GameObjMgr::ObjectMap<T>& map, FrontFacesOnly& faces)
-{
-    for (auto& entry : map)
-        if (HidesWhatIsBehind(*entry.second))
-        {
-            faces.For(*entry.second);
-            entry.second->m_GFXComponent->DrawShape(entry.second->m_ModelMatrix);
+            if (depthOnly)
+                entry.second->m_GFXComponent->DrawShape(entry.second->m_ModelMatrix);
+            else
+                entry.second->Draw(false);
         }
 }
 
@@ -170,9 +164,9 @@ void GameObjMgr::Draw()
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glUniform1i(shaders.m_SilhouetteShaderLoc, 1);
     glUniform1f(shaders.m_SilhouetteSizeLoc, 1.0f);
-    DrawDepthOfHiding(m_EnvironmentMap, *faces);
-    DrawDepthOfHiding(m_PropMap, *faces);
-    DrawDepthOfHiding(m_AIMap, *faces);
+    DrawHiding(m_EnvironmentMap, *faces, true);
+    DrawHiding(m_PropMap, *faces, true);
+    DrawHiding(m_AIMap, *faces, true);
     if (guideHides)
     {
         faces->For(guide);
@@ -187,10 +181,10 @@ void GameObjMgr::Draw()
     glGetIntegerv(GL_DEPTH_FUNC, &depthFunc);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
-    DrawHiding(m_EnvironmentMap, *faces);
+    DrawHiding(m_EnvironmentMap, *faces, false);
     EndFramePass(FramePass::Environments);
-    DrawHiding(m_PropMap, *faces);
-    DrawHiding(m_AIMap, *faces);
+    DrawHiding(m_PropMap, *faces, false);
+    DrawHiding(m_AIMap, *faces, false);
     if (guideHides)
     {
         faces->For(guide);

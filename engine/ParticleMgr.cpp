@@ -340,7 +340,7 @@ void ParticleMgr::Draw()
         glBindTexture(GL_TEXTURE_2D, system->m_texture ? system->m_texture->m_Name : 0);
         glBindVertexArray(system->m_vertexArrays[system->m_currentBuffer]);
         glDisableVertexAttribArray(1);
-        glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(system->m_particleCount));
+        system->DrawPoints();
     }
     glBindVertexArray(0);
 }

@@ -44,6 +44,16 @@ void ParticleUpdateUniforms::Init(GLuint updateProgram)
 
 namespace
 {
+// Transform-feedback objects are core from OpenGL 4.0; the game asks for a 3.3 context and takes them where the
+// context it got has them.
+bool HasFeedbackObjects()
+{
+    GLint major = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    return major >= 4 && glGenTransformFeedbacks != nullptr && glBindTransformFeedback != nullptr &&
+           glDrawTransformFeedback != nullptr && glDeleteTransformFeedbacks != nullptr;
+}
+
 float AffectorSign(unsigned int mode)
 {
     return mode == 1 ? 1.0f : mode == 2 ? -1.0f : 0.0f;
@@ -141,6 +151,8 @@ bool ParticleSystem::Init(ParticleMgr* owner)
     glGenQueries(1, &m_query);
     glGenBuffers(2, m_buffers);
     glGenVertexArrays(2, m_vertexArrays);
+    m_written[0] = m_written[1] = false;
+    m_countPending = false;
     unsigned char emitter[kRecordBytes];
     std::memset(emitter, 0, sizeof emitter);
     for (int i = 0; i < 2; ++i)
@@ -161,6 +173,16 @@ bool ParticleSystem::Init(ParticleMgr* owner)
     }
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
+    if (s_FeedbackObjectsAllowed && HasFeedbackObjects())
+    {
+        glGenTransformFeedbacks(2, m_feedbacks);
+        for (int i = 0; i < 2; ++i)
+        {
+            glBindTransformFeedback(GL_TRANSFORM_FEEDBACK, m_feedbacks[i]);
+            glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, m_buffers[i]);
+        }
+        glBindTransformFeedback(GL_TRANSFORM_FEEDBACK, 0);
+    }
 
     m_texture = TextureMgr::Instance().GetTexture("TEX_METALBALL2");
     m_currentBuffer = 0;
@@ -226,29 +248,74 @@ void ParticleSystem::RunUpdatePass()
 
 void ParticleSystem::StartUpdatePass()
 {
+    ReadPendingCount();
+    const int target = 1 - m_currentBuffer;
     glBindVertexArray(m_vertexArrays[m_currentBuffer]);
     glEnableVertexAttribArray(1); // the draw pass switches velocity off
-    glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, m_buffers[1 - m_currentBuffer]);
+    if (m_feedbacks[target])
+        glBindTransformFeedback(GL_TRANSFORM_FEEDBACK, m_feedbacks[target]);
+    else
+        glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, m_buffers[target]);
     glBeginQuery(GL_TRANSFORM_FEEDBACK_PRIMITIVES_WRITTEN, m_query);
     glBeginTransformFeedback(GL_POINTS);
-    glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(m_particleCount));
+    DrawPoints();
     glEndTransformFeedback();
     glEndQuery(GL_TRANSFORM_FEEDBACK_PRIMITIVES_WRITTEN);
-    glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, 0);
+    if (m_feedbacks[target])
+        glBindTransformFeedback(GL_TRANSFORM_FEEDBACK, 0);
+    else
+        glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, 0);
     glBindVertexArray(0);
+    m_countPending = true;
+    if (m_feedbacks[target])
+    {
+        // The draws from here on take the count the renderer keeps in the target's object.
+        m_written[target] = true;
+        m_currentBuffer = target;
+    }
 }
 
 void ParticleSystem::FinishUpdatePass()
 {
+    if (!m_feedbacks[0])
+        ReadPendingCount();
+}
+
+void ParticleSystem::ReadPendingCount()
+{
+    if (!m_countPending)
+        return;
+    m_countPending = false;
     GLuint written = 0;
     glGetQueryObjectuiv(m_query, GL_QUERY_RESULT, &written);
     // The update shader always passes the emitter on, so a pass that wrote nothing failed: keeping the old buffer
     // keeps the emitter, and the system runs again once the pass works.
+    const bool switched = m_feedbacks[0] != 0; // the pass made its target current already
     if (written > 0)
     {
         m_particleCount = std::min<GLuint>(written, kMaxParticles);
+        if (!switched)
+            m_currentBuffer = 1 - m_currentBuffer;
+    }
+    else if (switched)
+    {
+        m_written[m_currentBuffer] = false;
         m_currentBuffer = 1 - m_currentBuffer;
     }
+}
+
+GLuint ParticleSystem::ParticleCount()
+{
+    ReadPendingCount();
+    return m_particleCount;
+}
+
+void ParticleSystem::DrawPoints()
+{
+    if (m_feedbacks[m_currentBuffer] && m_written[m_currentBuffer])
+        glDrawTransformFeedback(GL_POINTS, m_feedbacks[m_currentBuffer]);
+    else
+        glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(ParticleCount()));
 }
 
 void ParticleSystem::ReleaseGL()
@@ -259,6 +326,11 @@ void ParticleSystem::ReleaseGL()
         glDeleteVertexArrays(2, m_vertexArrays);
     if (m_query)
         glDeleteQueries(1, &m_query);
+    if (m_feedbacks[0] || m_feedbacks[1])
+        glDeleteTransformFeedbacks(2, m_feedbacks);
     m_buffers[0] = m_buffers[1] = m_vertexArrays[0] = m_vertexArrays[1] = m_query = 0;
+    m_feedbacks[0] = m_feedbacks[1] = 0;
+    m_written[0] = m_written[1] = false;
+    m_countPending = false;
 }
 } // namespace ZENDAR

@@ -61,6 +61,9 @@ public:
     // output within the smallest geometry output limit OpenGL 3.3 guarantees.
     static constexpr unsigned int kMaxEmissionPerPass = 63;
 
+    // Whether Init may take transform-feedback objects where the context has them (tests of the 3.3 path clear it).
+    static inline bool s_FeedbackObjectsAllowed = true;
+
     // The built-in effect; no GL work (Init does that).
     ParticleSystem();
     ~ParticleSystem();
@@ -77,30 +80,46 @@ public:
     unsigned int ScheduleEmission(float t);
     // The transform-feedback pass from the current buffer into the other, with the update program current.
     void RunUpdatePass();
-    // The same in two halves, so the manager asks for every system's pass before it waits for any count: reading a
-    // count waits until the renderer has finished what was asked of it, which the software renderer does in a
-    // round trip of its rasterizer threads, once for all counts read together.
+    // The same in two halves, so the manager asks for every system's pass before any count is needed. Where the
+    // context has transform-feedback objects (OpenGL 4.0), each buffer keeps the count its last pass wrote, the
+    // next pass and the draw take it from there, and Finish reads nothing: reading a count waits until the
+    // renderer has finished all it was asked, which the software renderer does in a round trip of its rasterizer
+    // threads. Otherwise Finish reads every count, once for all systems.
     void StartUpdatePass();
     void FinishUpdatePass();
+    // The particles in the current buffer, the emitter first. Where the renderer keeps the count, the last pass's
+    // is read here, or at the next pass, by when the frame that asked for it is done and the read waits for nothing.
+    GLuint ParticleCount();
+    // Draws the current buffer's particles as points; its vertex array must be bound.
+    void DrawPoints();
     // Frees the GL objects (the manager does this when it destroys the system).
     void ReleaseGL();
 
     Texture* m_texture = nullptr;
     ParticleMgr* m_owner = nullptr;
     int m_currentBuffer = 0;
-    GLuint m_particleCount = 0;
-    // Transform-feedback objects are not part of OpenGL 3.3: the context's own binding is used (0), and the target
-    // buffer is bound afresh on every pass.
-    GLuint m_transformFeedback = 0;
     GLuint m_query = 0;
     GLuint m_buffers[2] = {0, 0};
     GLuint m_vertexArrays[2] = {0, 0};
+    // Per buffer, the transform-feedback object that writes into it (none without OpenGL 4.0, when the context's
+    // own binding is used and the target buffer is bound afresh on every pass), and whether a pass has written it
+    // (the first buffer starts with the emitter alone, which no pass wrote).
+    GLuint m_feedbacks[2] = {0, 0};
+    bool m_written[2] = {false, false};
     float m_emitTimer = 0.0f;
     glm::vec3 m_position{0.0f};
     glm::vec3 m_parentVelocity{0.0f};
     GRAPHICS::ParticleEffect m_effect;
     bool m_isActive = false;
     ParticleUpdateUniforms m_uniforms;
+
+private:
+    // Takes the count of the last pass from its query, if one is waiting; a pass that wrote nothing failed, and the
+    // buffer it read from (which still holds the particles and the emitter) becomes current again.
+    void ReadPendingCount();
+
+    GLuint m_particleCount = 0;
+    bool m_countPending = false;
 };
 
 // The effect a system runs when its name is not in the list.

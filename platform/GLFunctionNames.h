@@ -339,3 +339,7 @@
 #define glColorP4uiv tov_glColorP4uiv
 #define glSecondaryColorP3ui tov_glSecondaryColorP3ui
 #define glSecondaryColorP3uiv tov_glSecondaryColorP3uiv
+#define glBindTransformFeedback tov_glBindTransformFeedback
+#define glDeleteTransformFeedbacks tov_glDeleteTransformFeedbacks
+#define glGenTransformFeedbacks tov_glGenTransformFeedbacks
+#define glDrawTransformFeedback tov_glDrawTransformFeedback

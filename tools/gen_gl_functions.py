@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes platform/GLFunctions.inc (every entry point of OpenGL 1.4 to 3.3 as X(name, PFN type)) and
-platform/GLFunctionNames.h (the macros that send each name to its resolved pointer).
+"""Writes platform/GLFunctions.inc (every entry point of OpenGL 1.4 to 3.3 as X(name, PFN type), and the few later
+ones the game uses where the context has them) and platform/GLFunctionNames.h (the macros that send each name to
+its resolved pointer).
 
 Functions up to 1.3 are exported by libGL itself under the Linux OpenGL ABI, so only the later ones need
 resolving by name at start-up. Run it again only when the supported version range changes.
@@ -12,6 +13,10 @@ HEADER = sys.argv[1] if len(sys.argv) > 1 else "/usr/include/GL/glext.h"
 OUT = sys.argv[2] if len(sys.argv) > 2 else "platform/GLFunctions.inc"
 NAMES_OUT = OUT.replace("GLFunctions.inc", "GLFunctionNames.h")
 VERSIONS = ["1_4", "1_5", "2_0", "2_1", "3_0", "3_1", "3_2", "3_3"]
+# Later entry points, by version, that a caller uses only after checking the context's version: transform-feedback
+# objects (4.0), which let the particles draw what the renderer counted without waiting for the count.
+LATER = {"4_0": ["glBindTransformFeedback", "glDeleteTransformFeedbacks", "glGenTransformFeedbacks",
+                 "glDrawTransformFeedback"]}
 
 text = open(HEADER).read()
 names = []
@@ -20,6 +25,13 @@ for v in VERSIONS:
     if not m:
         sys.exit("no block for GL_VERSION_%s in %s" % (v, HEADER))
     for fn in re.findall(r"GLAPI [^;]*?APIENTRY (gl\w+) \(", m.group(1)):
+        names.append(fn)
+for v, wanted in LATER.items():
+    m = re.search(r"#ifndef GL_VERSION_%s\n(.*?)#endif /\* GL_VERSION_%s \*/" % (v, v), text, re.S)
+    found = re.findall(r"GLAPI [^;]*?APIENTRY (gl\w+) \(", m.group(1)) if m else []
+    for fn in wanted:
+        if fn not in found:
+            sys.exit("no %s in GL_VERSION_%s of %s" % (fn, v, HEADER))
         names.append(fn)
 
 with open(OUT, "w") as f:

@@ -24,9 +24,9 @@ struct Record
 };
 static_assert(sizeof(Record) == ParticleSystem::kRecordBytes, "the GPU record is 48 bytes");
 
-std::vector<Record> ReadParticles(const ParticleSystem& system)
+std::vector<Record> ReadParticles(ParticleSystem& system)
 {
-    std::vector<Record> records(system.m_particleCount);
+    std::vector<Record> records(system.ParticleCount());
     glBindBuffer(GL_ARRAY_BUFFER, system.m_buffers[system.m_currentBuffer]);
     glGetBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(records.size() * sizeof(Record)), records.data());
     glBindBuffer(GL_ARRAY_BUFFER, 0);
@@ -50,12 +50,15 @@ void Fountain(ParticleSystem& system, unsigned int amount)
     system.m_isActive = true;
 }
 
-class ParticleMgrTest : public testing::Test
+// Every case runs twice: with the count kept by the renderer (transform-feedback objects, OpenGL 4.0) and read back
+// by a query after each pass, as on a 3.3 context.
+class ParticleMgrTest : public testing::TestWithParam<bool>
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.Ok());
+        ParticleSystem::s_FeedbackObjectsAllowed = GetParam();
         ASSERT_TRUE(ParticleMgr::CreateUpdateProgram());
         ASSERT_TRUE(ParticleMgr::UpdateProgram().linked);
         m_mgr = ParticleMgr::GetInstance();
@@ -65,28 +68,33 @@ protected:
         }
         ASSERT_TRUE(ParticleMgr::RenderProgram().linked);
     }
-    void TearDown() override { m_mgr->destroyAllParticleSystem(); }
+    void TearDown() override
+    {
+        m_mgr->destroyAllParticleSystem();
+        ParticleSystem::s_FeedbackObjectsAllowed = true;
+    }
 
     fixture::InSourceDir m_dir;
     ParticleMgr* m_mgr = nullptr;
 };
 } // namespace
 
-TEST_F(ParticleMgrTest, EmitsByTransformFeedbackAndKeepsTheEmitterFirst)
+TEST_P(ParticleMgrTest, EmitsByTransformFeedbackAndKeepsTheEmitterFirst)
 {
     ParticleSystem* system = m_mgr->createParticleSystem("no such effect");
-    ASSERT_EQ(system->m_particleCount, 1u);
+    ASSERT_EQ(system->ParticleCount(), 1u);
+    EXPECT_EQ(system->m_feedbacks[0] != 0, GetParam()) << "the software renderer's context has OpenGL 4";
     EXPECT_EQ(system->m_effect.name, "default effect");
     Fountain(*system, 10);
 
-    GLuint previous = system->m_particleCount;
+    GLuint previous = system->ParticleCount();
     for (int pass = 0; pass < 5; ++pass)
     {
         m_mgr->Update(0.1f);
-        EXPECT_GT(system->m_particleCount, previous) << "pass " << pass;
-        previous = system->m_particleCount;
+        EXPECT_GT(system->ParticleCount(), previous) << "pass " << pass;
+        previous = system->ParticleCount();
     }
-    EXPECT_EQ(system->m_particleCount, 51u);
+    EXPECT_EQ(system->ParticleCount(), 51u);
 
     const std::vector<Record> records = ReadParticles(*system);
     EXPECT_EQ(records[0].type, 0) << "the emitter stays the first record";
@@ -102,45 +110,45 @@ TEST_F(ParticleMgrTest, EmitsByTransformFeedbackAndKeepsTheEmitterFirst)
     }
 }
 
-TEST_F(ParticleMgrTest, EmissionStaysWithinTheShaderAndBufferLimits)
+TEST_P(ParticleMgrTest, EmissionStaysWithinTheShaderAndBufferLimits)
 {
     ParticleSystem* system = m_mgr->createParticleSystem("");
     Fountain(*system, 1000);
     system->m_effect.emissionRate = 0.0f;
     m_mgr->Update(0.1f);
-    EXPECT_EQ(system->m_particleCount, 1u + ParticleSystem::kMaxEmissionPerPass);
+    EXPECT_EQ(system->ParticleCount(), 1u + ParticleSystem::kMaxEmissionPerPass);
     for (int pass = 0; pass < 12; ++pass)
     {
         m_mgr->Update(0.1f);
-        EXPECT_LE(system->m_particleCount, GLuint(ParticleSystem::kMaxParticles));
+        EXPECT_LE(system->ParticleCount(), GLuint(ParticleSystem::kMaxParticles));
     }
-    EXPECT_EQ(system->m_particleCount, GLuint(ParticleSystem::kMaxParticles));
+    EXPECT_EQ(system->ParticleCount(), GLuint(ParticleSystem::kMaxParticles));
     EXPECT_EQ(ReadParticles(*system)[0].type, 0);
 }
 
-TEST_F(ParticleMgrTest, SwitchedOffSystemLosesItsParticlesButNotItsEmitter)
+TEST_P(ParticleMgrTest, SwitchedOffSystemLosesItsParticlesButNotItsEmitter)
 {
     ParticleSystem* system = m_mgr->createParticleSystem("");
     Fountain(*system, 10);
     m_mgr->Update(0.1f);
     m_mgr->Update(0.1f);
-    ASSERT_EQ(system->m_particleCount, 21u);
+    ASSERT_EQ(system->ParticleCount(), 21u);
     system->m_isActive = false;
     system->m_effect.emissionRate = 100.0f; // nothing new while off
     m_mgr->Update(0.1f);
-    EXPECT_EQ(system->m_particleCount, 1u);
+    EXPECT_EQ(system->ParticleCount(), 1u);
     system->m_isActive = true;
     system->m_effect.emissionRate = 0.1f;
     m_mgr->Update(0.1f);
-    EXPECT_EQ(system->m_particleCount, 11u);
+    EXPECT_EQ(system->ParticleCount(), 11u);
 }
 
-TEST_F(ParticleMgrTest, BrokenUpdateProgramSkipsThePassAndTheSystemRecovers)
+TEST_P(ParticleMgrTest, BrokenUpdateProgramSkipsThePassAndTheSystemRecovers)
 {
     ParticleSystem* system = m_mgr->createParticleSystem("");
     Fountain(*system, 10);
     m_mgr->Update(0.1f);
-    ASSERT_EQ(system->m_particleCount, 11u);
+    ASSERT_EQ(system->ParticleCount(), 11u);
 
     testing::internal::CaptureStderr();
     ASSERT_TRUE(ParticleMgr::CreateUpdateProgram("Resources\\Shaders\\Particle_update2.vert",
@@ -149,14 +157,14 @@ TEST_F(ParticleMgrTest, BrokenUpdateProgramSkipsThePassAndTheSystemRecovers)
     EXPECT_FALSE(ParticleMgr::UpdateProgram().linked);
     for (int pass = 0; pass < 3; ++pass)
         m_mgr->Update(0.1f);
-    EXPECT_EQ(system->m_particleCount, 11u);
+    EXPECT_EQ(system->ParticleCount(), 11u);
 
     ASSERT_TRUE(ParticleMgr::CreateUpdateProgram());
     m_mgr->Update(0.1f);
-    EXPECT_EQ(system->m_particleCount, 21u);
+    EXPECT_EQ(system->ParticleCount(), 21u);
 }
 
-TEST_F(ParticleMgrTest, DrawShowsActiveSystemsOnly)
+TEST_P(ParticleMgrTest, DrawShowsActiveSystemsOnly)
 {
     ZENDAR::Texture* white =
         ZENDAR::TextureMgr::Instance().LoadEntry({"TEX_PARTICLE_TEST", "Resources\\Textures\\White.png", "png"});
@@ -210,7 +218,7 @@ TEST_F(ParticleMgrTest, DrawShowsActiveSystemsOnly)
     EXPECT_EQ(litPixels(), 0);
 }
 
-TEST_F(ParticleMgrTest, DestroyTakesOnlySystemsItHolds)
+TEST_P(ParticleMgrTest, DestroyTakesOnlySystemsItHolds)
 {
     ParticleSystem* kept = m_mgr->createParticleSystem("");
     ParticleSystem stranger;
@@ -230,7 +238,7 @@ TEST_F(ParticleMgrTest, DestroyTakesOnlySystemsItHolds)
               "destroyAllParticleSystem()\nsize: 0\ndestroyCount: 0\n");
 }
 
-TEST_F(ParticleMgrTest, OnlyANamedEffectThatIsMissingIsReported)
+TEST_P(ParticleMgrTest, OnlyANamedEffectThatIsMissingIsReported)
 {
     testing::internal::CaptureStdout();
     m_mgr->createParticleSystem("");
@@ -241,3 +249,8 @@ TEST_F(ParticleMgrTest, OnlyANamedEffectThatIsMissingIsReported)
     EXPECT_EQ(unnamed.find("not found"), std::string::npos) << unnamed;
     EXPECT_NE(missing.find("Particle Effect \"no such effect\" not found!"), std::string::npos) << missing;
 }
+
+INSTANTIATE_TEST_SUITE_P(CountSource, ParticleMgrTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "KeptByTheRenderer" : "ReadBackEachPass";
+                         });

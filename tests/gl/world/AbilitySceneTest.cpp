@@ -257,7 +257,7 @@ TEST_F(AbilityScene, EachAbilityShowsOnItsObject)
     EXPECT_TRUE(mover.m_MotionParticles->m_isActive);
     EXPECT_EQ(mover.m_MotionParticles->m_effect.name, "MotionAura7");
     EXPECT_EQ(mover.m_MotionParticles->m_position, mover.m_PHYComponent->m_Position);
-    EXPECT_GT(mover.m_MotionParticles->m_particleCount, 1u) << "the aura has emitted";
+    EXPECT_GT(mover.m_MotionParticles->ParticleCount(), 1u) << "the aura has emitted";
     EXPECT_FALSE(plain.m_MotionParticles->m_isActive);
     EXPECT_FALSE(ghost.m_PHYComponent->m_IsCollidable);
     EXPECT_EQ(ghost.m_Alpha, 0.7f);

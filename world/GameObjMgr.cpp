@@ -116,16 +116,16 @@ void DrawWhereHiding(GameObjMgr::ObjectMap<T>& map, bool hiding)
 }
 
 // Each object of the map that hides what is behind it, with the faces it needs set up first: its depth alone
-// (depthOnly) or its colour.
+// (depthOnly, the model matrix going to modelWorldMatLoc) or its colour.
 template <typename T>
-void DrawHiding(GameObjMgr::ObjectMap<T>& map, FrontFacesOnly& faces, bool depthOnly)
+void DrawHiding(GameObjMgr::ObjectMap<T>& map, FrontFacesOnly& faces, bool depthOnly, GLint modelWorldMatLoc = -1)
 {
     for (auto& entry : map)
         if (HidesWhatIsBehind(*entry.second))
         {
             faces.For(*entry.second);
             if (depthOnly)
-                entry.second->m_GFXComponent->DrawShape(entry.second->m_ModelMatrix);
+                entry.second->m_GFXComponent->DrawShape(entry.second->m_ModelMatrix, modelWorldMatLoc);
             else
                 entry.second->Draw(false);
         }
@@ -157,23 +157,38 @@ void GameObjMgr::Draw()
     const bool guideHides = HidesWhatIsBehind(guide);
 
     // First the depth of what hides whatever lies behind it, so its colour pass shades each pixel once, at the
-    // nearest surface: a surface level with it passes too, so of two drawn level the later still wins. The
-    // silhouette stage at size 1 places the very same vertices, and with no colour written it costs no lighting.
-    // Both passes leave out the back faces of closed models, which their front faces hide.
+    // nearest surface: a surface level with it passes too, so of two drawn level the later still wins. The rims'
+    // program at size 1 places the very same vertices, and lights nothing (the main program's silhouette stage,
+    // which stands in where there is no rim program, would light every fragment all the same on the software
+    // renderer, which runs both sides of a branch). Both passes leave out the back faces of closed models, which
+    // their front faces hide.
     auto faces = std::make_unique<FrontFacesOnly>(!Application::Instance().m_EditorMode);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glUniform1i(shaders.m_SilhouetteShaderLoc, 1);
-    glUniform1f(shaders.m_SilhouetteSizeLoc, 1.0f);
-    DrawHiding(m_EnvironmentMap, *faces, true);
-    DrawHiding(m_PropMap, *faces, true);
-    DrawHiding(m_AIMap, *faces, true);
+    GLint depthModelLoc = shaders.m_ModelWorldMatLoc;
+    const bool ownDepthProgram = shaders.UseRimProgram();
+    if (ownDepthProgram)
+    {
+        glUniform1f(shaders.m_RimSizeLoc, 1.0f);
+        depthModelLoc = shaders.m_RimModelWorldMatLoc;
+    }
+    else
+    {
+        glUniform1i(shaders.m_SilhouetteShaderLoc, 1);
+        glUniform1f(shaders.m_SilhouetteSizeLoc, 1.0f);
+    }
+    DrawHiding(m_EnvironmentMap, *faces, true, depthModelLoc);
+    DrawHiding(m_PropMap, *faces, true, depthModelLoc);
+    DrawHiding(m_AIMap, *faces, true, depthModelLoc);
     if (guideHides)
     {
         faces->For(guide);
-        guide.m_GFXComponent->DrawShape(guide.m_ModelMatrix);
+        guide.m_GFXComponent->DrawShape(guide.m_ModelMatrix, depthModelLoc);
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glUniform1i(shaders.m_SilhouetteShaderLoc, 0);
+    if (ownDepthProgram)
+        shaders.UseMainProgram();
+    else
+        glUniform1i(shaders.m_SilhouetteShaderLoc, 0);
 
     // Then the same objects in colour, in their order, against the depth they wrote (which a depth test of "less"
     // would refuse; the frame draws with "less or equal").

@@ -15,6 +15,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace ZENDAR
 {
@@ -194,15 +195,64 @@ void WriteLight(tinyxml2::XMLDocument& doc, const std::vector<LightField<L>>& fi
     doc.InsertEndChild(e);
 }
 
-// Leading table entries whose uniforms the program has, among the first `stored` lights: lights beyond the
-// shader's arrays are not announced, so its loops never index past them.
-template <class Locations>
-int Announced(const std::vector<Locations>& table, size_t stored)
+// GLSL constants for FIXED_LIGHTS in Main.frag, each value written so that it reads back as the same float. A value
+// with no GLSL literal (an infinity, NaN) spoils the text, and the lights then go up as uniforms.
+class GlslConstants
 {
-    int n = 0;
-    for (size_t i = 0; i < table.size() && i < stored && table[i].lightPos != -1; ++i)
-        ++n;
-    return n;
+public:
+    GlslConstants& Float(float v)
+    {
+        if (!std::isfinite(v))
+            m_Spoilt = true;
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%.9g", double(v));
+        m_Text += buffer;
+        if (std::strpbrk(buffer, ".e") == nullptr)
+            m_Text += ".0";
+        return *this;
+    }
+    GlslConstants& Vec3(const glm::vec3& v)
+    {
+        m_Text += "vec3(";
+        Float(v.x).Text(", ").Float(v.y).Text(", ").Float(v.z);
+        m_Text += ")";
+        return *this;
+    }
+    GlslConstants& Int(int v)
+    {
+        m_Text += std::to_string(v);
+        return *this;
+    }
+    GlslConstants& Text(const char* text)
+    {
+        m_Text += text;
+        return *this;
+    }
+    std::string Result() const { return m_Spoilt ? std::string() : m_Text; }
+
+private:
+    std::string m_Text;
+    bool m_Spoilt = false;
+};
+
+// "const T name[n] = T[n](entry, ...);" for the first `count` lights, a table of one filler entry (a light of no
+// kind) when there are none, since GLSL has no empty arrays.
+template <class L, class Entry>
+void ConstantTable(GlslConstants& out, const char* type, const char* name,
+                   const std::vector<std::unique_ptr<L>>& lights, int count, const char* filler, Entry entry)
+{
+    const std::string size = std::to_string(std::max(count, 1));
+    out.Text("const ").Text(type).Text(" ").Text(name).Text("[").Text(size.c_str()).Text("] = ").Text(type);
+    out.Text("[").Text(size.c_str()).Text("](");
+    for (int i = 0; i < count; ++i)
+    {
+        out.Text(i == 0 ? "" : ", ").Text(type).Text("(");
+        entry(*lights[size_t(i)]);
+        out.Text(")");
+    }
+    if (count == 0)
+        out.Text(filler);
+    out.Text("); ");
 }
 } // namespace
 
@@ -226,16 +276,6 @@ int LightMgr::SharedShininessSquarings(int points) const
         if (m_PointLights[size_t(i)]->m_SpecularPower != shininess)
             return -1;
     return ShaderMgr::ShininessSquarings(shininess);
-}
-
-int LightMgr::UploadedPointLights() const
-{
-    return Announced(m_PointLocations, m_PointLights.size());
-}
-
-int LightMgr::UploadedSpotLights() const
-{
-    return Announced(m_SpotLocations, m_SpotLights.size());
 }
 
 bool LightMgr::LoadLightsFromFile(const std::string& path)
@@ -323,18 +363,11 @@ bool LightMgr::LoadLightsFromText(const std::string& text, const std::string& pa
     };
     beyondTheShader(m_PointLights.size(), kShaderPointLights, "point");
     beyondTheShader(m_SpotLights.size(), kShaderSpotLights, "spot");
-    m_PointLocations.clear();
-    m_SpotLocations.clear();
-    const int points = std::min(int(m_PointLights.size()), kShaderPointLights);
-    const bool reset = ShaderMgr::Instance().FitMainProgramToLights(
-        points, std::min(int(m_SpotLights.size()), kShaderSpotLights), SharedShininessSquarings(points));
     GetUniformLocations();
     std::printf("Lights loaded successfully.\n");
     m_LightsLoaded = true;
-    // A program built again starts with every uniform at zero, and the frame drawn before the next upload would be
-    // lit by nothing.
-    if (reset)
-        UploadLights(m_LastViewerPosition);
+    // The program is built for the new lights at once, so that the next frame is lit by them.
+    UploadLights(m_LastViewerPosition);
     return true;
 }
 
@@ -385,26 +418,60 @@ void LightMgr::Update(const glm::vec3& viewerPosition)
     glUseProgram(ShaderMgr::Instance().MainProgramName());
 }
 
+std::string LightMgr::FixedLights(int points, int spots) const
+{
+    GlslConstants out;
+    out.Text("const vec3 ambient = ").Vec3(m_GlobalAmbient).Text("; ");
+    out.Text("const int numPointLights = ").Int(points).Text("; const int numSpotLights = ").Int(spots).Text("; ");
+    ConstantTable(out, "PointLight", "pointLight", m_PointLights, points,
+                  "PointLight(vec3(0.0), 0.0, vec3(0.0), vec3(0.0), vec3(0.0), -1)", [&out](const PointLight& l) {
+                      out.Vec3(l.m_Position).Text(", ").Float(l.m_SpecularPower).Text(", ").Vec3(l.m_Specular);
+                      out.Text(", ").Vec3(l.m_Diffuse).Text(", ").Vec3(l.m_Color).Text(", ").Int(l.m_Type);
+                  });
+    ConstantTable(out, "SpotLight", "spotLight", m_SpotLights, spots,
+                  "SpotLight(vec3(0.0), vec3(0.0), -1, 0.0, 0.0, 0.0, vec3(0.0), 0.0, Attenuation(0.0, 0.0, 0.0))",
+                  [&out](const SpotLight& l) {
+                      out.Vec3(l.m_Position).Text(", ").Vec3(l.m_Color).Text(", ").Int(l.m_Type).Text(", ");
+                      out.Float(l.m_AmbientIntensity).Text(", ").Float(l.m_DiffuseIntensity).Text(", ");
+                      out.Float(l.m_SpecularIntensity).Text(", ").Vec3(l.m_Direction).Text(", ");
+                      out.Float(l.m_CutOff).Text(", Attenuation(").Float(l.m_AttenConstant).Text(", ");
+                      out.Float(l.m_AttenLinear).Text(", ").Float(l.m_AttenExp).Text(")");
+                  });
+    // Without a directional light its uniforms keep the zeros they start with: type 0, which is no sun.
+    DirectionalLight none;
+    none.m_Type = 0;
+    const DirectionalLight& sun = m_DirectionalLight ? *m_DirectionalLight : none;
+    out.Text("const DirectionalLight directionalLight = DirectionalLight(").Vec3(sun.m_Color).Text(", ");
+    out.Int(sun.m_Type).Text(", ").Vec3(sun.m_Direction).Text(", ").Float(sun.m_AmbientIntensity).Text(", ");
+    out.Float(sun.m_DiffuseIntensity).Text(", ").Float(sun.m_SpecularIntensity).Text(");");
+    return out.Result();
+}
+
 void LightMgr::UploadLights(const glm::vec3& viewerPosition)
 {
     m_LastViewerPosition = viewerPosition;
-    const GLuint main = ShaderMgr::Instance().MainProgramName();
+    ShaderMgr& shaders = ShaderMgr::Instance();
+    const GLuint main = shaders.MainProgramName();
     if (m_LightsLoaded && main != 0)
     {
         // Uniforms go to the current program: make sure it is the main one, then give the caller back its own.
         GLint previous = 0;
         glGetIntegerv(GL_CURRENT_PROGRAM, &previous);
         glUseProgram(main);
-        // The program squares the point lights' highlights for the shininess they shared when it was built; one
-        // the editor changes has it built again, and the camera's matrices go up at once for this frame's draws.
-        ShaderMgr& shaders = ShaderMgr::Instance();
-        if (shaders.FitMainProgramToShininess(SharedShininessSquarings(UploadedPointLights())))
-        {
+        // Lights beyond the shader's tables are not announced, so its loops never index past them.
+        const int points = std::min(int(m_PointLights.size()), kShaderPointLights);
+        const int spots = std::min(int(m_SpotLights.size()), kShaderSpotLights);
+        // The program is built for the lights stored, so that one the editor adds or sharpens shows at once. In the
+        // editor they go up as uniforms, as the sliders move them every frame; while the level plays they stay as
+        // they are, and the program holds them as constants (built again only when they change).
+        const std::string fixed = Application::Instance().m_EditorMode ? std::string() : FixedLights(points, spots);
+        const bool rebuilt = shaders.FitMainProgramToLights(points, spots, SharedShininessSquarings(points), fixed);
+        if (rebuilt || m_PointLocations.size() != m_PointLights.size() ||
+            m_SpotLocations.size() != m_SpotLights.size())
             GetUniformLocations();
+        // A program built again has lost the camera's matrices too: they go up at once for this frame's draws.
+        if (rebuilt)
             shaders.UseMainProgram();
-        }
-        const int points = UploadedPointLights();
-        const int spots = UploadedSpotLights();
         glUniform3fv(m_CamPosLoc, 1, &viewerPosition.x);
         glUniform3fv(m_AmbientLoc, 1, &m_GlobalAmbient.x);
         glUniform1i(m_NumPointLightsLoc, points);

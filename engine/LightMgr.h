@@ -50,8 +50,9 @@ public:
     // Every point and spot light goes; the directional light, the ambient and the uniform tables stay.
     void DeleteAllLight();
 
-    // Uploads every light to the main program (whichever program is current) with the viewer at the given point;
-    // in editor mode it also draws the markers.
+    // Uploads every light to the main program (whichever program is current) with the viewer at the given point,
+    // after having the program built for the lights when they changed (outside the editor with them as constants,
+    // which then have no uniforms); in editor mode it also draws the markers.
     void Update(const glm::vec3& viewerPosition);
     // The upload alone.
     void UploadLights(const glm::vec3& viewerPosition);
@@ -59,9 +60,9 @@ public:
 
     PointLight* FindPointLight(const std::string& name) const;
     SpotLight* FindSpotLight(const std::string& name) const;
-    // The number of point and spot lights the last upload told the shader about.
-    int UploadedPointLights() const;
-    int UploadedSpotLights() const;
+    // FIXED_LIGHTS for the main program (Main.frag): the ambient, the counts and the first `points` point and
+    // `spots` spot lights and the directional light as GLSL constants; empty when a value has no GLSL literal.
+    std::string FixedLights(int points, int spots) const;
     // The shader's squarings for the shininess the first `points` point lights share (0 without any), or -1 when
     // they differ or it is not a power of two.
     int SharedShininessSquarings(int points) const;

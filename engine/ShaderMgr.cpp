@@ -183,36 +183,33 @@ void ShaderMgr::UseMainProgram()
     m_MatricesLost = false;
 }
 
-bool ShaderMgr::FitMainProgramToLights(int pointLights, int spotLights, int shininessSquarings)
+bool ShaderMgr::FitMainProgramToLights(int pointLights, int spotLights, int shininessSquarings,
+                                       const std::string& fixedLights)
 {
-    if (MainProgramName() == 0 || (pointLights == m_FittedPointLights && spotLights == m_FittedSpotLights &&
-                                   shininessSquarings == m_FittedShininessSquarings))
+    if (MainProgramName() == 0 ||
+        (pointLights == m_FittedPointLights && spotLights == m_FittedSpotLights &&
+         shininessSquarings == m_FittedShininessSquarings && fixedLights == m_FittedLights))
         return false;
     std::string defines = "#define POINT_LIGHTS " + std::to_string(pointLights) + "\n#define SPOT_LIGHTS " +
                           std::to_string(spotLights) + "\n";
     if (shininessSquarings >= 0)
         defines += "#define POINT_SHININESS_SQUARINGS " + std::to_string(shininessSquarings) + "\n";
-    const bool rebuilt = m_MainProgram->RebuildFragmentStage(defines);
-    if (rebuilt)
-    {
-        m_FittedPointLights = pointLights;
-        m_FittedSpotLights = spotLights;
-        m_FittedShininessSquarings = shininessSquarings;
-    }
-    else
+    if (!fixedLights.empty())
+        defines += "#define FIXED_LIGHTS " + fixedLights + "\n";
+    if (!m_MainProgram->RebuildFragmentStage(defines))
         std::cerr << "ShaderMgr: the main program could not be built for " << pointLights << " point and "
-                  << spotLights << " spot lights; it goes on looping over the counts it is given" << std::endl;
+                  << spotLights << " spot lights" << (fixedLights.empty() ? "" : " as constants")
+                  << "; it goes on with the fragment stage it had" << std::endl;
+    // Asked once for these lights, built or not: the light manager asks every frame, and a build that failed would
+    // fail again.
+    m_FittedPointLights = pointLights;
+    m_FittedSpotLights = spotLights;
+    m_FittedShininessSquarings = shininessSquarings;
+    m_FittedLights = fixedLights;
     // The program may have been linked again either way: its uniforms are looked up afresh.
     InitMainUniforms();
     m_MatricesLost = true;
     return true;
-}
-
-bool ShaderMgr::FitMainProgramToShininess(int shininessSquarings)
-{
-    if (m_FittedPointLights < 0 || shininessSquarings == m_FittedShininessSquarings)
-        return false;
-    return FitMainProgramToLights(m_FittedPointLights, m_FittedSpotLights, shininessSquarings);
 }
 
 int ShaderMgr::ShininessSquarings(float shininess)
@@ -252,5 +249,6 @@ void ShaderMgr::ReleaseAll()
     m_OneColourUIProgram = 0;
     m_MainProgram = nullptr;
     m_FittedPointLights = m_FittedSpotLights = m_FittedShininessSquarings = -1;
+    m_FittedLights.clear();
 }
 } // namespace ZENDAR

@@ -43,17 +43,17 @@ public:
     // program was built again since the last upload).
     void UseMainProgram();
     // Builds the main program's fragment stage again for these light counts (POINT_LIGHTS and SPOT_LIGHTS in
-    // Main.frag), unless it already runs for them: the light loops then have a fixed length, which the software
-    // renderer runs far faster. The program keeps its name; its uniforms lose their values and are looked up again
-    // (the matrices go up at the next UseMainProgram, the caller uploads the lights). Gives whether the uniforms
-    // were reset, which an attempt that failed may do too (it says so and the program keeps its loops over the
-    // counts). Without a main program it does nothing.
+    // Main.frag), unless it was last asked for the same: the light loops then have a fixed length, which the
+    // software renderer runs far faster. The program keeps its name; its uniforms lose their values and are looked
+    // up again (the matrices go up at the next UseMainProgram, the caller uploads the lights). Gives whether the
+    // uniforms were reset, which an attempt that failed does too (it says so, the program keeps the fragment stage
+    // it had, and the same lights are not tried again). Without a main program it does nothing.
     // With shininessSquarings k >= 0 every point light shines at 2^k (POINT_SHININESS_SQUARINGS in Main.frag),
     // and their highlights are raised by k squarings instead of a pow over the uniform.
-    bool FitMainProgramToLights(int pointLights, int spotLights, int shininessSquarings = -1);
-    // Builds the fitted program again for another shared shininess, its light counts kept; false when it already
-    // runs for that one or was never fitted.
-    bool FitMainProgramToShininess(int shininessSquarings);
+    // fixedLights, when not empty, is FIXED_LIGHTS in Main.frag: GLSL declarations of the lights as constants,
+    // which then have no uniforms.
+    bool FitMainProgramToLights(int pointLights, int spotLights, int shininessSquarings = -1,
+                                const std::string& fixedLights = std::string());
     // The squarings that raise to this shininess (one of at most 1 raises to 1: none), or -1 when it is not a power
     // of two up to 2^16.
     static int ShininessSquarings(float shininess);
@@ -100,10 +100,11 @@ private:
     GLint m_RimViewMatLoc = -1;
     std::map<int, std::unique_ptr<ShaderProgram>> m_Programs;
     ShaderProgram* m_MainProgram = nullptr;
-    // The counts the main program's fragment stage was last built for; -1 while it is the one from the list.
+    // What the main program's fragment stage was last built for; -1 while it is the one from the list.
     int m_FittedPointLights = -1;
     int m_FittedSpotLights = -1;
     int m_FittedShininessSquarings = -1;
+    std::string m_FittedLights;
     bool m_MatricesLost = false;
 };
 } // namespace ZENDAR

@@ -1,8 +1,8 @@
 #version 330
 // Phong lighting from the level's point, spot and directional lights over a global ambient.
 //
-// The shader manager builds this program again whenever a level's lights load, with POINT_LIGHTS and SPOT_LIGHTS
-// defined to their counts: the loops then have a fixed length, which the compiler unrolls, and every light's
+// The shader manager builds this program again whenever the counts of the level's lights change, with POINT_LIGHTS
+// and SPOT_LIGHTS defined to them: the loops then have a fixed length, which the compiler unrolls, and every light's
 // uniforms are read at a fixed place. The software renderer runs a loop over a count it reads per pixel at least
 // once more than the count and gathers each light's uniforms pixel by pixel, which costs more than the lighting.
 // Without the counts (as built at start-up) the loops run over the counts the uniforms give. When every point light
@@ -60,12 +60,20 @@ uniform int silhouetteShader;
 uniform vec3 SilhouetteCol;
 
 uniform vec3 camPos;
+#ifdef FIXED_LIGHTS
+// While a level plays its lights stay as they are, and the light manager has the program built with them as
+// constants: the software renderer loads every uniform a shader reads for each block of pixels, which cost more
+// than the lighting itself. FIXED_LIGHTS declares ambient, the two counts and the light tables, under the names of
+// the uniforms they stand for (tables of at least one entry, a light of type -1 filling an empty one).
+FIXED_LIGHTS
+#else
 uniform vec3 ambient;
 uniform int numPointLights;
 uniform int numSpotLights;
 uniform PointLight pointLight[MAX_POINT_LIGHTS];
 uniform SpotLight spotLight[MAX_SPOT_LIGHTS];
 uniform DirectionalLight directionalLight;
+#endif
 
 out vec4 fragColor;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Application.h"
 #include "engine/LightMgr.h"
 #include "support/RenderScene.h"
 #include "support/TGAFixture.h"
@@ -9,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -29,6 +31,7 @@ protected:
     {
         LightMgr::Instance() = LightMgr();
         g_PointLightCount = g_SpotLightCount = 0;
+        Application::m_EditorMode = false;
     }
 
     // Loads quietly and gives what was printed.
@@ -142,14 +145,16 @@ TEST_F(LightMgrTest, AFailedSaveSaysSoAndKeepsTheOldFile)
     EXPECT_EQ(kept, "<Global_Ambient AmbientX=\"1\"/>");
 }
 
+// In the editor the lights go up as uniforms every frame.
 TEST_F(LightMgrTest, UniformsGoToTheMainProgramAndNoPhantomLightSurvives)
 {
+    Application::m_EditorMode = true;
     LightMgr& lights = LightMgr::Instance();
     Load(dir.Write("lights.xml", std::string(kTwoLevelsOfLights)));
     // Another program is current when the lights are uploaded: they still reach the main program.
     const GLuint sky = ShaderMgr::Instance().GetProgram(ShaderMgr::SKYBOX)->program;
     glUseProgram(sky);
-    lights.Update(glm::vec3(5, 6, 7));
+    lights.UploadLights(glm::vec3(5, 6, 7));
     GLint current = 0;
     glGetIntegerv(GL_CURRENT_PROGRAM, &current);
     EXPECT_EQ(GLuint(current), sky);
@@ -178,6 +183,7 @@ TEST_F(LightMgrTest, UniformsGoToTheMainProgramAndNoPhantomLightSurvives)
 
 TEST_F(LightMgrTest, MoreLightsThanTheShaderHoldsAreNotAnnounced)
 {
+    Application::m_EditorMode = true;
     std::string file = "<Ambient AmbientX=\"0\" AmbientY=\"0\" AmbientZ=\"0\"/>\n";
     for (int i = 0; i < 20; ++i)
         file += "<P LightType=\"0\" LightID=\"P" + std::to_string(i) + "\"/>\n";
@@ -185,6 +191,35 @@ TEST_F(LightMgrTest, MoreLightsThanTheShaderHoldsAreNotAnnounced)
     LightMgr::Instance().Update(glm::vec3(0));
     EXPECT_EQ(LightMgr::Instance().m_PointLights.size(), 20u);
     EXPECT_EQ(Uniform("numPointLights"), 16);
+}
+
+// While the level plays, the program holds the lights as constants and only the viewer goes up; a value GLSL cannot
+// write (NaN) has them go up as uniforms instead, and the editor takes the uniforms back.
+TEST_F(LightMgrTest, OutsideTheEditorTheProgramHoldsTheLightsUnlessAValueHasNoLiteral)
+{
+    LightMgr& lights = LightMgr::Instance();
+    Load(dir.Write("lights.xml", std::string(kTwoLevelsOfLights)));
+    const GLuint main = ShaderMgr::Instance().MainProgramName();
+    const auto has = [main](const char* name) { return glGetUniformLocation(main, name) != -1; };
+    lights.Update(glm::vec3(5, 6, 7));
+    EXPECT_EQ(UniformVec("camPos"), glm::vec3(5, 6, 7));
+    for (const char* name : {"numPointLights", "pointLight[0].lightPos", "spotLight[0].cutOff",
+                             "directionalLight.lightType", "ambient"})
+        EXPECT_FALSE(has(name)) << name;
+
+    lights.m_PointLights[1]->m_Color.y = std::nanf("");
+    lights.Update(glm::vec3(0));
+    EXPECT_EQ(Uniform("numPointLights"), 2);
+    EXPECT_EQ(UniformVec("pointLight[0].lightPos"), glm::vec3(1, 2, 3));
+
+    lights.m_PointLights[1]->m_Color.y = 1.0f;
+    lights.Update(glm::vec3(0));
+    EXPECT_FALSE(has("pointLight[0].lightPos"));
+    Application::m_EditorMode = true;
+    lights.Update(glm::vec3(0));
+    EXPECT_EQ(UniformVec("pointLight[0].lightPos"), glm::vec3(1, 2, 3));
+    EXPECT_EQ(ShaderMgr::Instance().MainProgramName(), main);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
 TEST_F(LightMgrTest, CreatedLightsGetFreeNamesAndRemovalKeepsTheLastOne)

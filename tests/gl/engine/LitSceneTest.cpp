@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/DataSite.h"
 #include "engine/LightMgr.h"
@@ -70,6 +71,7 @@ protected:
         glDisable(GL_CULL_FACE);
         LightMgr::Instance() = LightMgr();
         g_PointLightCount = g_SpotLightCount = 0;
+        Application::m_EditorMode = false;
     }
     Skybox sky;
 };
@@ -159,10 +161,11 @@ TEST_F(LitSceneTest, SkyDrawLeavesTheStateItFoundAndReportsMissingFaces)
     EXPECT_EQ(broken.m_CubeTexture, 0u);
 }
 
-// The main program is built again for each level's light counts, so its loops have a fixed length: the picture must
-// be the one the program that loops over the counts draws, every light of each kind included, and the program must
-// keep its name, its uniforms and the camera's matrices.
-TEST_F(LitSceneTest, AProgramBuiltForTheLevelsLightCountsLightsTheSceneAsTheOneThatLoopsOverThem)
+// The main program is built for the level's lights, so its loops have a fixed length, and while the level plays it
+// holds the lights as constants: the picture must be the one the program that loops over the uniforms draws, every
+// light of each kind included, the program must keep its name, its uniforms and the camera's matrices, and a light
+// the editor adds or changes must show at once.
+TEST_F(LitSceneTest, AProgramBuiltForTheLevelsLightsLightsTheSceneAsTheOneThatLoopsOverThem)
 {
     TempDir dir;
     const std::string lights = dir.Write("lights.xml", std::string(
@@ -202,34 +205,54 @@ TEST_F(LitSceneTest, AProgramBuiltForTheLevelsLightCountsLightsTheSceneAsTheOneT
         return pixels;
     };
 
-    // The lights as loaded: the program is built for three point lights and one spot light.
+    const auto largestDifference = [](const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+        int largest = 0;
+        for (size_t i = 0; i < a.size(); i += 4)
+            for (size_t c = 0; c < 3; ++c)
+                largest = std::max(largest, std::abs(int(a[i + c]) - int(b[i + c])));
+        return largest;
+    };
+
+    // The lights as loaded, held as constants of a program built for three point lights and one spot light.
     testing::internal::CaptureStdout();
     ASSERT_TRUE(mgr.LoadLightsFromFile(lights));
     testing::internal::GetCapturedStdout();
     const GLuint name = shaders.MainProgramName();
     ASSERT_NE(name, 0u);
-    EXPECT_FALSE(shaders.FitMainProgramToLights(3, 1)) << "built for these counts already";
+    EXPECT_EQ(glGetUniformLocation(name, "pointLight[0].lightPos"), -1) << "the lights are not constants";
+    const std::vector<unsigned char> fixed = draw();
+
+    // The same built for the counts with the lights as uniforms, as in the editor.
+    Application::m_EditorMode = true;
+    mgr.Update(Camera::Instance().m_Target);
+    EXPECT_NE(glGetUniformLocation(name, "pointLight[2].lightPos"), -1);
+    EXPECT_FALSE(shaders.FitMainProgramToLights(3, 1, -1)) << "built for these lights already";
     const std::vector<unsigned char> fitted = draw();
 
-    // The same lights with the program's fragment stage as the shader list gives it, looping over the counts.
+    // The same with the program's fragment stage as the shader list gives it, looping over the counts.
     ASSERT_TRUE(shaders.GetMainProgram()->RebuildFragmentStage(""));
     EXPECT_EQ(shaders.MainProgramName(), name);
     shaders.InitMainUniforms();
     mgr.GetUniformLocations();
     const std::vector<unsigned char> looped = draw();
 
-    int lit = 0, largest = 0;
+    int lit = 0;
     for (size_t i = 0; i < looped.size(); i += 4)
-    {
         lit += looped[i] + looped[i + 1] + looped[i + 2] > 60 ? 1 : 0;
-        for (size_t c = 0; c < 3; ++c)
-            largest = std::max(largest, std::abs(int(looped[i + c]) - int(fitted[i + c])));
-    }
     EXPECT_GT(lit, kWidth * kHeight / 20) << "the cube is not lit";
-    EXPECT_LE(largest, 1);
+    EXPECT_LE(largestDifference(looped, fitted), 1);
+    EXPECT_LE(largestDifference(looped, fixed), 1);
 
-    // Built again for other counts, the program keeps its name and goes on drawing.
-    EXPECT_TRUE(shaders.FitMainProgramToLights(1, 0));
+    // A point light the editor adds lights the cube at once, and it lights it as it does once the level plays.
+    mgr.CreatePointLight(glm::vec3(0.0f, 0.0f, 3.0f), glm::vec3(1.0f), glm::vec3(0.0f), glm::vec3(1.0f), 8.0f,
+                         "Added_");
+    const std::vector<unsigned char> added = draw();
+    EXPECT_GT(largestDifference(added, looped), 40);
+    Application::m_EditorMode = false;
+    EXPECT_LE(largestDifference(draw(), added), 1);
+    // And one it dims shows dimmed while the level plays.
+    mgr.m_PointLights.back()->m_Color = glm::vec3(0.0f);
+    EXPECT_LE(largestDifference(draw(), looped), 1);
     EXPECT_EQ(shaders.MainProgramName(), name);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }

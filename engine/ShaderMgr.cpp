@@ -196,7 +196,10 @@ bool ShaderMgr::FitMainProgramToLights(int pointLights, int spotLights, int shin
         defines += "#define POINT_SHININESS_SQUARINGS " + std::to_string(shininessSquarings) + "\n";
     if (!fixedLights.empty())
         defines += "#define FIXED_LIGHTS " + fixedLights + "\n";
-    if (!m_MainProgram->RebuildFragmentStage(defines))
+    // The rims' program is built on the vertex stage, which stays: while it exists, the main program never draws
+    // a rim and needs no branch for them.
+    const bool rimsApart = m_RimProgram != 0;
+    if (!m_MainProgram->RebuildFragmentStage(defines + (rimsApart ? "#define RIMS_APART\n" : "")))
         std::cerr << "ShaderMgr: the main program could not be built for " << pointLights << " point and "
                   << spotLights << " spot lights" << (fixedLights.empty() ? "" : " as constants")
                   << "; it goes on with the fragment stage it had" << std::endl;
@@ -208,6 +211,8 @@ bool ShaderMgr::FitMainProgramToLights(int pointLights, int spotLights, int shin
     m_FittedLights = fixedLights;
     // The program may have been linked again either way: its uniforms are looked up afresh.
     InitMainUniforms();
+    if (rimsApart && m_RimProgram == 0 && m_MainProgram->RebuildFragmentStage(defines))
+        InitMainUniforms();
     m_MatricesLost = true;
     return true;
 }

@@ -56,8 +56,12 @@ in vec2 uv;
 
 uniform sampler2D texColor;
 uniform float alphaBlendingVal;
+// Unless RIMS_APART says that the rims and the depth pass have a program of their own: the renderer runs this
+// branch for every pixel all the same.
+#ifndef RIMS_APART
 uniform int silhouetteShader;
 uniform vec3 SilhouetteCol;
+#endif
 
 uniform vec3 camPos;
 #ifdef FIXED_LIGHTS
@@ -77,11 +81,13 @@ uniform DirectionalLight directionalLight;
 
 out vec4 fragColor;
 
-// The cosine between the reflected light and the eye, where the surface faces the light (0 elsewhere).
-float ReflectionCosine(vec3 n, vec3 toLight, vec3 toEye)
+// The cosine between the light reflected about n and the eye, where the surface faces the light (0 elsewhere),
+// from the cosines n.l, n.e and l.e: reflect(-l, n).e = 2 (n.l)(n.e) - l.e, which spares each light the reflected
+// vector.
+float ReflectionCosine(float nl, float ne, float le)
 {
-    float c = max(dot(reflect(-toLight, n), toEye), 0.0);
-    return dot(n, toLight) > 0.0 ? c : 0.0;
+    float c = max(2.0 * nl * ne - le, 0.0);
+    return nl > 0.0 ? c : 0.0;
 }
 
 // x to the power 2^k by k squarings: exact, where the renderer's pow goes through a logarithm and an exponential
@@ -111,22 +117,26 @@ float FixedHighlight(float cosine)
 }
 
 // A light that is not of its array's kind, or beyond the count, adds nothing; chosen rather than branched around,
-// since every pixel of a block takes the same way.
-void AddPointLight(int i, vec3 n, vec3 toEye, inout vec3 light, inout vec3 highlight)
+// since every pixel of a block takes the same way. Scalars are multiplied together before they scale a colour.
+void AddPointLight(int i, vec3 n, vec3 toEye, float ne, inout vec3 light, inout vec3 highlight)
 {
     vec3 d = pointLight[i].lightPos - worldPos;
-    float dist = length(d);
-    vec3 l = dist > 0.0 ? d / dist : n;
-    float falloff = 1.0 / (1.0 + 0.045 * dist + 0.0075 * dist * dist);
-    vec3 diffuse = pointLight[i].diffuse * pointLight[i].lightColor * max(dot(n, l), 0.0) * falloff;
-    vec3 specular = pointLight[i].specular * pointLight[i].lightColor *
-                    PointHighlight(ReflectionCosine(n, l, toEye), pointLight[i].specularShininess) * falloff;
+    float dd = dot(d, d);
+    float dist = sqrt(dd);
+    // The cosines with l = d / dist, without dividing d itself; at the light itself l is n.
+    float inverse = 1.0 / dist;
+    bool apart = dist > 0.0;
+    float nl = apart ? dot(n, d) * inverse : dot(n, n);
+    float le = apart ? dot(d, toEye) * inverse : ne;
+    float falloff = 1.0 / (1.0 + 0.045 * dist + 0.0075 * dd);
     bool on = i < numPointLights && pointLight[i].lightType == 0;
-    light += on ? diffuse : vec3(0.0);
-    highlight += on ? specular : vec3(0.0);
+    float scale = on ? falloff : 0.0;
+    light += (pointLight[i].diffuse * pointLight[i].lightColor) * (max(nl, 0.0) * scale);
+    highlight += (pointLight[i].specular * pointLight[i].lightColor) *
+                 (PointHighlight(ReflectionCosine(nl, ne, le), pointLight[i].specularShininess) * scale);
 }
 
-void AddSpotLight(int i, vec3 n, vec3 toEye, inout vec3 light, inout vec3 highlight)
+void AddSpotLight(int i, vec3 n, vec3 toEye, float ne, inout vec3 light, inout vec3 highlight)
 {
     vec3 d = spotLight[i].lightPos - worldPos;
     float dist = length(d);
@@ -137,29 +147,31 @@ void AddSpotLight(int i, vec3 n, vec3 toEye, inout vec3 light, inout vec3 highli
     float edge = clamp((along - spotLight[i].cutOff) / max((1.0 - spotLight[i].cutOff) * 0.1, 1e-4), 0.0, 1.0);
     float atten = spotLight[i].Atten.constant + spotLight[i].Atten.linear * dist +
                   spotLight[i].Atten.exp * dist * dist;
-    float scale = edge / max(atten, 1e-4);
-    vec3 diffuse = spotLight[i].lightColor * scale *
-                   (spotLight[i].ambientIntensity + spotLight[i].diffuseIntensity * max(dot(n, l), 0.0));
-    vec3 specular = spotLight[i].lightColor * scale * spotLight[i].specularIntensity *
-                    FixedHighlight(ReflectionCosine(n, l, toEye));
     bool on = i < numSpotLights && spotLight[i].lightType == 1 && along > spotLight[i].cutOff;
-    light += on ? diffuse : vec3(0.0);
-    highlight += on ? specular : vec3(0.0);
+    float scale = on ? edge / max(atten, 1e-4) : 0.0;
+    float nl = dot(n, l);
+    light += spotLight[i].lightColor *
+             (scale * (spotLight[i].ambientIntensity + spotLight[i].diffuseIntensity * max(nl, 0.0)));
+    highlight += spotLight[i].lightColor *
+                 (scale * spotLight[i].specularIntensity * FixedHighlight(ReflectionCosine(nl, ne, dot(l, toEye))));
 }
 
 void main()
 {
+#ifndef RIMS_APART
     if (silhouetteShader == 1)
     {
         fragColor = vec4(SilhouetteCol, alphaBlendingVal);
         return;
     }
+#endif
 
     vec4 base = texture(texColor, uv);
-    float nl = length(worldNormal);
-    vec3 n = nl > 0.0 ? worldNormal / nl : vec3(0.0, 1.0, 0.0);
+    float normalLength = length(worldNormal);
+    vec3 n = normalLength > 0.0 ? worldNormal / normalLength : vec3(0.0, 1.0, 0.0);
     vec3 toEye = camPos - worldPos;
     toEye = length(toEye) > 0.0 ? normalize(toEye) : n;
+    float ne = dot(n, toEye);
 
     // Every build reads both counts the light manager announces, even one built for none of a kind (a count is
     // never negative, so this keeps the ambient as it is).
@@ -172,7 +184,7 @@ void main()
     int points = min(numPointLights, MAX_POINT_LIGHTS);
     for (int i = 0; i < points; ++i)
 #endif
-        AddPointLight(i, n, toEye, light, highlight);
+        AddPointLight(i, n, toEye, ne, light, highlight);
 
 #ifdef SPOT_LIGHTS
     for (int i = 0; i < SPOT_LIGHTS; ++i)
@@ -180,16 +192,17 @@ void main()
     int spots = min(numSpotLights, MAX_SPOT_LIGHTS);
     for (int i = 0; i < spots; ++i)
 #endif
-        AddSpotLight(i, n, toEye, light, highlight);
+        AddSpotLight(i, n, toEye, ne, light, highlight);
 
     if (directionalLight.lightType == 2)
     {
         vec3 dir = directionalLight.lightDirection;
         vec3 l = length(dir) > 0.0 ? normalize(-dir) : n;
+        float nl = dot(n, l);
         light += directionalLight.lightColor *
-                 (directionalLight.ambientIntensity + directionalLight.diffuseIntensity * max(dot(n, l), 0.0));
-        highlight += directionalLight.lightColor * directionalLight.specularIntensity *
-                     FixedHighlight(ReflectionCosine(n, l, toEye));
+                 (directionalLight.ambientIntensity + directionalLight.diffuseIntensity * max(nl, 0.0));
+        highlight += directionalLight.lightColor *
+                     (directionalLight.specularIntensity * FixedHighlight(ReflectionCosine(nl, ne, dot(l, toEye))));
     }
 
     fragColor = vec4(base.rgb * light + highlight, base.a * alphaBlendingVal);

@@ -111,7 +111,9 @@ void DisplayCallback()
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The stencil, which nothing draws with, is cleared with the depth it shares each pixel's word with: the
+    // software renderer clears the depth alone word by word, keeping the stencil bits, at a tenth of a frame's work.
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     states.CallDraw();
 
     FrameTimer& timer = FrameTimer::Instance();

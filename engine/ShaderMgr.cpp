@@ -197,7 +197,7 @@ bool ShaderMgr::FitMainProgramToLights(int pointLights, int spotLights, int shin
     if (!fixedLights.empty())
         defines += "#define FIXED_LIGHTS " + fixedLights + "\n";
     // The rims' program is built on the vertex stage, which stays: while it exists, the main program never draws
-    // a rim and needs no branch for them.
+    // a rim and needs no branch for one.
     const bool rimsApart = m_RimProgram != 0;
     if (!m_MainProgram->RebuildFragmentStage(defines + (rimsApart ? "#define RIMS_APART\n" : "")))
         std::cerr << "ShaderMgr: the main program could not be built for " << pointLights << " point and "

@@ -61,8 +61,7 @@ public:
     // with a fragment stage that writes one colour and lights nothing, which the main program's own rim branch
     // cannot spare the software renderer (it runs both sides of a branch for every block of pixels). Makes it
     // current with the camera's matrices and gives true; false when there is none, and the caller draws the rims
-    // with the main program as before. The locations below are the rim program's. The opaque scene's depth pass
-    // takes it too, at size 1: the same vertices as the colour pass, and no lighting for fragments it never shows.
+    // with the main program as before. The locations below are the rim program's.
     bool UseRimProgram();
     GLint m_RimModelWorldMatLoc = -1;
     GLint m_RimSizeLoc = -1;

@@ -80,16 +80,6 @@ void GFXComponent::SetModelAndTexture(const std::string& modelID, const std::str
         std::printf("GFXComponent: no model %s%s\n", modelID.c_str(), AskedBy().c_str());
 }
 
-void GFXComponent::DrawShape(const glm::mat4& modelMatrix, GLint modelWorldMatLoc) const
-{
-    if (m_Model == nullptr)
-        return;
-    glUniformMatrix4fv(modelWorldMatLoc, 1, GL_FALSE, glm::value_ptr(modelMatrix));
-    glBindVertexArray(m_Model->m_VAO);
-    glDrawElements(GL_TRIANGLES, m_Model->m_IndexCount, GL_UNSIGNED_INT, nullptr);
-    glBindVertexArray(0);
-}
-
 bool GFXComponent::ShowsOnlyFrontFaces(const glm::mat4& modelMatrix) const
 {
     if (m_Model == nullptr)

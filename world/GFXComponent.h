@@ -36,9 +36,6 @@ public:
     void SetModelAndTexture(const std::string& modelID, const std::string& textureID);
     // Draws with the main program, which must be current; lines instead of triangles with wireframe.
     void Draw(const glm::mat4& modelMatrix, float alpha, bool wireframe) const;
-    // The model's triangles alone, for a pass that writes only depth: no texture, no alpha, no outlines. The model
-    // matrix goes to this location of the current program.
-    void DrawShape(const glm::mat4& modelMatrix, GLint modelWorldMatLoc) const;
     // Whether under this matrix only the model's front faces can be seen from outside it: the model is closed and
     // outward (IsClosedAndOutward, found once a model) and the matrix does not mirror it. Its back faces are then
     // hidden behind its front faces, and need not be drawn.

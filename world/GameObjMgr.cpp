@@ -115,19 +115,15 @@ void DrawWhereHiding(GameObjMgr::ObjectMap<T>& map, bool hiding)
             entry.second->Draw(false);
 }
 
-// Each object of the map that hides what is behind it, with the faces it needs set up first: its depth alone
-// (depthOnly, the model matrix going to modelWorldMatLoc) or its colour.
+// Each object of the map that hides what is behind it, with the faces it needs set up first.
 template <typename T>
-void DrawHiding(GameObjMgr::ObjectMap<T>& map, FrontFacesOnly& faces, bool depthOnly, GLint modelWorldMatLoc = -1)
+void DrawHiding(GameObjMgr::ObjectMap<T>& map, FrontFacesOnly& faces)
 {
     for (auto& entry : map)
         if (HidesWhatIsBehind(*entry.second))
         {
             faces.For(*entry.second);
-            if (depthOnly)
-                entry.second->m_GFXComponent->DrawShape(entry.second->m_ModelMatrix, modelWorldMatLoc);
-            else
-                entry.second->Draw(false);
+            entry.second->Draw(false);
         }
 }
 
@@ -156,50 +152,19 @@ void GameObjMgr::Draw()
     Baka& guide = Baka::Instance();
     const bool guideHides = HidesWhatIsBehind(guide);
 
-    // First the depth of what hides whatever lies behind it, so its colour pass shades each pixel once, at the
-    // nearest surface: a surface level with it passes too, so of two drawn level the later still wins. The rims'
-    // program at size 1 places the very same vertices, and lights nothing (the main program's silhouette stage,
-    // which stands in where there is no rim program, would light every fragment all the same on the software
-    // renderer, which runs both sides of a branch). Both passes leave out the back faces of closed models, which
-    // their front faces hide.
+    // First what hides whatever lies behind it, in the maps' order, with a depth test of "less or equal" (of two
+    // surfaces drawn level, the later wins). There is no depth-only pass before it: with the lights held as
+    // constants a pixel lit in vain costs the software renderer less than drawing every object twice did. Closed
+    // models are drawn without their back faces, which their front faces hide.
     auto faces = std::make_unique<FrontFacesOnly>(!Application::Instance().m_EditorMode);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    GLint depthModelLoc = shaders.m_ModelWorldMatLoc;
-    const bool ownDepthProgram = shaders.UseRimProgram();
-    if (ownDepthProgram)
-    {
-        glUniform1f(shaders.m_RimSizeLoc, 1.0f);
-        depthModelLoc = shaders.m_RimModelWorldMatLoc;
-    }
-    else
-    {
-        glUniform1i(shaders.m_SilhouetteShaderLoc, 1);
-        glUniform1f(shaders.m_SilhouetteSizeLoc, 1.0f);
-    }
-    DrawHiding(m_EnvironmentMap, *faces, true, depthModelLoc);
-    DrawHiding(m_PropMap, *faces, true, depthModelLoc);
-    DrawHiding(m_AIMap, *faces, true, depthModelLoc);
-    if (guideHides)
-    {
-        faces->For(guide);
-        guide.m_GFXComponent->DrawShape(guide.m_ModelMatrix, depthModelLoc);
-    }
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    if (ownDepthProgram)
-        shaders.UseMainProgram();
-    else
-        glUniform1i(shaders.m_SilhouetteShaderLoc, 0);
-
-    // Then the same objects in colour, in their order, against the depth they wrote (which a depth test of "less"
-    // would refuse; the frame draws with "less or equal").
     GLint depthFunc = GL_LEQUAL;
     glGetIntegerv(GL_DEPTH_FUNC, &depthFunc);
     glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
-    DrawHiding(m_EnvironmentMap, *faces, false);
+    glDepthMask(GL_TRUE);
+    DrawHiding(m_EnvironmentMap, *faces);
     EndFramePass(FramePass::Environments);
-    DrawHiding(m_PropMap, *faces, false);
-    DrawHiding(m_AIMap, *faces, false);
+    DrawHiding(m_PropMap, *faces);
+    DrawHiding(m_AIMap, *faces);
     if (guideHides)
     {
         faces->For(guide);
@@ -207,7 +172,6 @@ void GameObjMgr::Draw()
     }
     faces.reset();
     EndFramePass(FramePass::PropsAndGuide);
-    glDepthMask(GL_TRUE);
     glDepthFunc(GLenum(depthFunc));
 
     // The sky where none of them is; it shows through whatever comes after, as it did when it was drawn first.

@@ -56,8 +56,8 @@ in vec2 uv;
 
 uniform sampler2D texColor;
 uniform float alphaBlendingVal;
-// Unless RIMS_APART says that the rims and the depth pass have a program of their own: the renderer runs this
-// branch for every pixel all the same.
+// Unless RIMS_APART says that the rims have a program of their own: the renderer runs this branch for every pixel
+// all the same.
 #ifndef RIMS_APART
 uniform int silhouetteShader;
 uniform vec3 SilhouetteCol;

@@ -34,6 +34,16 @@ int Brightness(const std::array<int, 3>& p)
     return p[0] + p[1] + p[2];
 }
 
+// The largest difference of a colour channel between two RGBA pictures of the same size.
+int LargestDifference(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b)
+{
+    int largest = 0;
+    for (size_t i = 0; i < a.size(); i += 4)
+        for (size_t c = 0; c < 3; ++c)
+            largest = std::max(largest, std::abs(int(a[i + c]) - int(b[i + c])));
+    return largest;
+}
+
 // The camera 4 units in front of the origin on +z, looking at it.
 void PlaceCamera()
 {
@@ -205,14 +215,6 @@ TEST_F(LitSceneTest, AProgramBuiltForTheLevelsLightsLightsTheSceneAsTheOneThatLo
         return pixels;
     };
 
-    const auto largestDifference = [](const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
-        int largest = 0;
-        for (size_t i = 0; i < a.size(); i += 4)
-            for (size_t c = 0; c < 3; ++c)
-                largest = std::max(largest, std::abs(int(a[i + c]) - int(b[i + c])));
-        return largest;
-    };
-
     // The lights as loaded, held as constants of a program built for three point lights and one spot light.
     testing::internal::CaptureStdout();
     ASSERT_TRUE(mgr.LoadLightsFromFile(lights));
@@ -240,19 +242,19 @@ TEST_F(LitSceneTest, AProgramBuiltForTheLevelsLightsLightsTheSceneAsTheOneThatLo
     for (size_t i = 0; i < looped.size(); i += 4)
         lit += looped[i] + looped[i + 1] + looped[i + 2] > 60 ? 1 : 0;
     EXPECT_GT(lit, kWidth * kHeight / 20) << "the cube is not lit";
-    EXPECT_LE(largestDifference(looped, fitted), 1);
-    EXPECT_LE(largestDifference(looped, fixed), 1);
+    EXPECT_LE(LargestDifference(looped, fitted), 1);
+    EXPECT_LE(LargestDifference(looped, fixed), 1);
 
     // A point light the editor adds lights the cube at once, and it lights it as it does once the level plays.
     mgr.CreatePointLight(glm::vec3(0.0f, 0.0f, 3.0f), glm::vec3(1.0f), glm::vec3(0.0f), glm::vec3(1.0f), 8.0f,
                          "Added_");
     const std::vector<unsigned char> added = draw();
-    EXPECT_GT(largestDifference(added, looped), 40);
+    EXPECT_GT(LargestDifference(added, looped), 40);
     Application::m_EditorMode = false;
-    EXPECT_LE(largestDifference(draw(), added), 1);
+    EXPECT_LE(LargestDifference(draw(), added), 1);
     // And one it dims shows dimmed while the level plays.
     mgr.m_PointLights.back()->m_Color = glm::vec3(0.0f);
-    EXPECT_LE(largestDifference(draw(), looped), 1);
+    EXPECT_LE(LargestDifference(draw(), looped), 1);
     EXPECT_EQ(shaders.MainProgramName(), name);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
@@ -301,13 +303,6 @@ TEST_F(LitSceneTest, PointLightsSharingAPowerOfTwoShininessShineAsThePowOverTheU
         testing::internal::GetCapturedStdout();
         return draw();
     };
-    const auto largestDifference = [](const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
-        int largest = 0;
-        for (size_t i = 0; i < a.size(); i += 4)
-            for (size_t c = 0; c < 3; ++c)
-                largest = std::max(largest, std::abs(int(a[i + c]) - int(b[i + c])));
-        return largest;
-    };
     const auto highlighted = [](const std::vector<unsigned char>& pixels) {
         int n = 0;
         for (size_t i = 0; i < pixels.size(); i += 4)
@@ -324,7 +319,7 @@ TEST_F(LitSceneTest, PointLightsSharingAPowerOfTwoShininessShineAsThePowOverTheU
         const std::vector<unsigned char> nearly =
             loadAndDraw(std::max(shininess[0], 1.0f) * 1.0001f, std::max(shininess[1], 1.0f) * 1.0001f);
         EXPECT_GT(highlighted(nearly), 20) << "no highlight to compare";
-        EXPECT_LE(largestDifference(exact, nearly), 1);
+        EXPECT_LE(LargestDifference(exact, nearly), 1);
     }
 
     // The editor sharpens both highlights of a level loaded at 16.
@@ -334,7 +329,7 @@ TEST_F(LitSceneTest, PointLightsSharingAPowerOfTwoShininessShineAsThePowOverTheU
         light->m_SpecularPower = 64.0f;
     const std::vector<unsigned char> edited = draw();
     EXPECT_LT(highlighted(sharp), highlighted(soft));
-    EXPECT_LE(largestDifference(edited, sharp), 1);
+    EXPECT_LE(LargestDifference(edited, sharp), 1);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
